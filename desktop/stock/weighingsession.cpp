@@ -35,7 +35,7 @@ WeighingSession::Controls WeighingSession::controls() const
     c.startEnabled = running || (!toBook && !order.openingRights().refusesChange());
     c.bookEnabled = !running && toBook && !order.bookBarred();
     // A resumed order of another day is only released: both buttons say delete, as a click does.
-    static_cast<Modes&>(c) = order.releaseOnly() ? Modes {} : shownModes();
+    static_cast<Modes&>(c) = order.releaseOnly() ? Modes {} : modes;
     return c;
 }
 
@@ -43,7 +43,7 @@ void WeighingSession::opened(OrderSession::Opening opening)
 {
     running = false;
     toBook = opening == OrderSession::Opening::Resumed;
-    modes = {};
+    listsAnew();
 }
 
 WeighingSession::Start WeighingSession::start(const QList<Choice>& choices, bool listsItems, int* unchosenAt)
@@ -58,15 +58,18 @@ WeighingSession::Start WeighingSession::start(const QList<Choice>& choices, bool
             return Start::Refused;
         }
     // An order of another day, booked or released, is not asked about: a new one is drawn.
-    const Start work = order.takeWindowDay();
-    if (work != Start::SameOrder || !listsItems)
-        return work;
-    const auto answer = platform::dialogs().message(
-        "需要产生新的入库单号吗？，如果不点确定本次称重的货物将并入单号为" + order.number() + " 的入库单！",
-        "友情提示", platform::Buttons::YesNo, platform::Icon::Question);
-    if (answer != platform::Answer::Yes)
-        return Start::SameOrder;
-    return order.renew() ? Start::NewOrder : Start::Refused;
+    Start work = order.takeWindowDay();
+    if (work == Start::SameOrder && listsItems) {
+        const QString question = "需要产生新的入库单号吗？，如果不点确定本次称重的货物将并入单号为"
+            + order.number() + " 的入库单！";
+        if (platform::dialogs().message(
+                question, "友情提示", platform::Buttons::YesNo, platform::Icon::Question)
+            == platform::Answer::Yes)
+            work = order.renew() ? Start::NewOrder : Start::Refused;
+    }
+    if (work == Start::NewOrder)
+        listsAnew(); // the window empties the grid for it, whatever its number
+    return work;
 }
 
 void WeighingSession::started(bool simulation)
@@ -110,24 +113,24 @@ BookingOutcome WeighingSession::book(const QList<OrderLine>& lines)
 std::optional<OrderGridFill> WeighingSession::loadOrder()
 {
     auto fill = loadOrderGrid(StockInGrid, order.number(), station());
-    if (fill && !fill->rows.isEmpty()) {
-        Modes& m = modesToSet();
-        m.wholeRestore = m.wholeRestoreIcon = deletedAt(*fill, fill->rows.size());
-    }
+    if (fill)
+        lists(order.number());
+    if (fill && !fill->rows.isEmpty())
+        modes.wholeRestore = modes.wholeRestoreIcon = deletedAt(*fill, fill->rows.size());
     return fill;
 }
 
 void WeighingSession::rowChosen(const QString& status)
 {
-    modesToSet().itemRestore = status == StatusDeleted;
+    modes.itemRestore = status == StatusDeleted;
 }
 
 std::optional<OrderGridFill> WeighingSession::editWholeOrder()
 {
     const bool releasing = order.releaseOnly();
-    const bool restore = !releasing && shownModes().wholeRestore;
+    const bool restore = !releasing && modes.wholeRestore;
     if (restore)
-        modesToSet().wholeRestoreIcon = false; // the icon turns before the owner is asked
+        modes.wholeRestoreIcon = false; // the icon turns before the owner is asked
     const QString number = order.number();
     const OrderEdit edit = editOrder(StockInOrders, number, station(), std::nullopt, user(), [&] {
         return restore ? restoreStockInOrder(number, station())
@@ -143,15 +146,15 @@ std::optional<OrderGridFill> WeighingSession::editWholeOrder()
     }
     // After a delete the button shows the restore icon, also when the owner refused it.
     if (!restore && !releasing && (refill || edit.result == EditResult::NotOwner))
-        modesToSet().wholeRestoreIcon = true;
+        modes.wholeRestoreIcon = true;
     return fill;
 }
 
 std::optional<OrderGridFill> WeighingSession::editItem(const QString& serial, int row)
 {
     const bool releasing = order.releaseOnly();
-    const bool restore = !releasing && shownModes().itemRestore;
-    modesToSet().itemRestore = !restore; // the button turns at once, even when the click is refused
+    const bool restore = !releasing && modes.itemRestore;
+    modes.itemRestore = !restore; // the button turns at once, even when the click is refused
     const QString number = order.number();
     const OrderEdit edit = editOrder(StockInOrders, number, station(), serial, user(), [&] {
         return restore ? restoreStockInItem(serial, number, station())
@@ -164,18 +167,25 @@ std::optional<OrderGridFill> WeighingSession::editItem(const QString& serial, in
     if (releasing)
         released();
     auto fill = loadOrderGrid(StockInGrid, number, station());
-    if (fill)
-        modesToSet().itemRestore = deletedAt(*fill, row); // the button follows the row as it now is
+    if (fill) {
+        lists(number);
+        modes.itemRestore = deletedAt(*fill, row); // the button follows the row as it now is
+    }
     return fill;
 }
 
-WeighingSession::Modes& WeighingSession::modesToSet()
+void WeighingSession::lists(const QString& number)
 {
-    if (modesOrder != order.number()) {
-        modes = {};
-        modesOrder = order.number();
-    }
-    return modes;
+    if (number == listedOrder)
+        return;
+    modes = {};
+    listedOrder = number;
+}
+
+void WeighingSession::listsAnew()
+{
+    modes = {};
+    listedOrder = order.number();
 }
 
 void WeighingSession::released()

@@ -22,8 +22,9 @@ public:
     {
     }
 
-    // The toolbar's modes. They belong to the order whose lines and clicks set them: any other
-    // order shown starts with both buttons in delete mode, whichever way it came.
+    // The toolbar's modes. They belong to the order the grid lists, set by its lines and clicks:
+    // every order listed anew starts with both buttons in delete mode, a new one under a number
+    // used before included; a number drawn for another day leaves them to the order still listed.
     struct Modes {
         bool wholeRestore = false; // Command2(2) in restore mode (its tooltip)
         bool wholeRestoreIcon = false; // Command2(2) shows the restore icon
@@ -81,8 +82,10 @@ public:
     [[nodiscard]] std::optional<OrderGridFill> editItem(const QString& serial, int row);
 
 private:
-    Modes shownModes() const { return modesOrder == order.number() ? modes : Modes {}; }
-    Modes& modesToSet();
+    // The grid lists the order number's lines: another order's than it listed starts in delete mode.
+    void lists(const QString& number);
+    // The grid is emptied for the order drawn or opened.
+    void listsAnew();
     // A resumed order of another day whose lines were released: when none waits, the station
     // weighs again.
     void released();
@@ -92,7 +95,7 @@ private:
     bool simulated = false;
     bool toBook = false; // stopped with items, or opened on a waiting order
     Modes modes;
-    QString modesOrder;
+    QString listedOrder;
 };
 
 } // namespace korvell

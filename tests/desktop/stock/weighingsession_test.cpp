@@ -31,9 +31,10 @@ TEST_P(WeighingSessions, StartsStopsAndBooksWithTheButtonsToMatch)
     const QList<WeighingSession::Choice> chosen { { true, "请选择产品型号" }, { true, "请选择生产班组" } };
     const auto buttons = [&station] {
         const WeighingSession::Controls c = station.controls();
-        return QString("%1 %2 %3").arg(c.startCaption).arg(c.startEnabled).arg(c.bookEnabled);
+        const QString modes = QString::number(c.wholeRestore) + QString::number(c.itemRestore);
+        return QString("%1 %2 %3 ").arg(c.startCaption).arg(c.startEnabled).arg(c.bookEnabled) + modes;
     };
-    EXPECT_EQ(buttons(), "开始称重 1 0");
+    EXPECT_EQ(buttons(), "开始称重 1 0 00");
 
     int unchosen = -1;
     EXPECT_EQ(station.start({ chosen[0], { false, "请选择生产班组" } }, false, &unchosen),
@@ -43,37 +44,44 @@ TEST_P(WeighingSessions, StartsStopsAndBooksWithTheButtonsToMatch)
     loginState().gyname = "没有权限的人"; // the buttons stay as opened; the click asks again
     EXPECT_EQ(station.start(chosen, false), WeighingSession::Start::Refused);
     EXPECT_EQ(toasts.last(), "您没有称重入库的权限！|请与管理员联系|1");
-    EXPECT_EQ(buttons(), "开始称重 1 0");
+    EXPECT_EQ(buttons(), "开始称重 1 0 00");
     loginState().gyname = "系统管理员";
 
     EXPECT_EQ(station.start(chosen, false), WeighingSession::Start::SameOrder);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing listed, nothing asked";
     station.started(true);
-    EXPECT_EQ(buttons(), "停止称重 1 0");
+    EXPECT_EQ(buttons(), "停止称重 1 0 00");
     EXPECT_FALSE(station.maySwitchSimulation());
     ASSERT_TRUE(
         stocktest::insertItem({ .serialno = "a", .groupno = order.number(), .weigher = "系统管理员" }));
     station.stored();
+    ASSERT_TRUE(station.editItem("a", 1));
     EXPECT_TRUE(station.holdsOrder());
     station.stop(true);
     EXPECT_EQ(toasts.last(), "点击货物入库后才能保存|入库后方能接着称重！|1");
-    EXPECT_EQ(buttons(), "开始称重 0 1");
+    EXPECT_EQ(buttons(), "开始称重 0 1 01");
     loginState().gyname = "没有权限的人"; // whoever holds the weighed items books them
-    EXPECT_EQ(buttons(), "开始称重 0 1");
-    EXPECT_EQ(station.book({ { "a", "30" } }).booked, QStringList { "a" });
+    EXPECT_EQ(buttons(), "开始称重 0 1 01");
+    EXPECT_EQ(station.book({ { "a", "20" } }).booked, QStringList { "a" });
     loginState().gyname = "系统管理员";
     EXPECT_FALSE(station.holdsOrder());
-    EXPECT_EQ(buttons(), "开始称重 1 0");
+    EXPECT_EQ(buttons(), "开始称重 1 0 01");
 
-    // The order listed: asked whether a new one is to be drawn.
+    // The order listed: asked whether a new one is to be drawn; the number the booking freed comes again.
     dialogs.answers = { platform::Answer::No, platform::Answer::Yes };
     EXPECT_EQ(station.start(chosen, true), WeighingSession::Start::SameOrder);
-    EXPECT_EQ(order.number(), "2006081010001");
+    EXPECT_EQ(order.number() + buttons(), "2006081010001开始称重 1 0 01");
     EXPECT_EQ(station.start(chosen, true), WeighingSession::Start::NewOrder);
-    EXPECT_EQ(order.number(), "2006081010002");
+    EXPECT_EQ(order.number() + buttons(), "2006081010001开始称重 1 0 00");
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0],
         "友情提示|需要产生新的入库单号吗？，如果不点确定本次称重的货物将并入单号为2006081010001 的入库单！");
+    // Another day's number leaves the modes while the grid lists the same order.
+    station.rowChosen("20");
+    ASSERT_TRUE(order.changeDay(QDate(2006, 8, 11)));
+    EXPECT_EQ(order.number() + buttons(), "2006081110001开始称重 1 0 01");
+    ASSERT_TRUE(station.loadOrder()); // the grid lists that day's order
+    EXPECT_EQ(buttons(), "开始称重 1 0 00");
 }
 
 // An order left waiting of today is the current order: deleted whole, it still waits, and the
