@@ -291,15 +291,36 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
     EXPECT_TRUE(ExecSQL("select * from c_compmsg").ok);
 }
 
+// Also under a login that the server refuses a second connection: its refusal of the watch's
+// probe is an answer.
 TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "an embedded database has no network";
-    QElapsedTimer waited;
-    waited.start();
-    const SqlResult slow = ExecSQL("select pg_sleep(?)", { (answerWaitMilliseconds + 1500) / 1000.0 });
-    EXPECT_TRUE(slow.ok) << slow.error.toStdString();
-    EXPECT_GE(waited.elapsed(), answerWaitMilliseconds + 1000);
+    const QString single = db->databaseName() + "_single";
+    for (const QString& sql : { "create role " + single + " login connection limit 1",
+             "grant connect on database " + db->databaseName() + " to " + single,
+             "grant select on c_log to " + single })
+        ASSERT_TRUE(ExecSQL(sql)) << sql.toStdString();
+    const QString dsn = loginState().myapppath + "nd.dsn";
+    const DsnKeys keys = readDsnKeys(dsn);
+    for (const bool limited : { false, true }) {
+        DsnKeys login = keys;
+        for (auto& [key, value] : login)
+            if (limited && key.compare("UID", Qt::CaseInsensitive) == 0)
+                value = single;
+        ASSERT_TRUE(writeDsnKeys(dsn, login));
+        resetConnection();
+        QElapsedTimer waited;
+        waited.start();
+        const SqlResult slow = ExecSQL(
+            "select pg_sleep(?), count(*) from c_log", { (answerWaitMilliseconds + 1500) / 1000.0 });
+        EXPECT_TRUE(slow.ok) << slow.error.toStdString();
+        EXPECT_GE(waited.elapsed(), answerWaitMilliseconds + 1000);
+    }
+    ASSERT_TRUE(writeDsnKeys(dsn, keys));
+    resetConnection();
+    EXPECT_TRUE(ExecSQL("drop owned by " + single) && ExecSQL("drop role " + single));
 }
 
 // A connection whose set-up the database did not take is not used: every call fails with the
@@ -395,7 +416,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     // server all are refused alike; SQLite reads some as one (the second of a pair).
     const QStringList refused { GetParam() == Backend::Odbc
             ? "只能执行查询语句|经ODBC连接时，语句中只能在末尾有分号|1"
-            : "数据库发生错误: ERROR: cannot insert multiple commands into a prepared statement||1" };
+            : "数据库发生错误: ERROR: cannot insert multiple commands into a prepared statement|"
+                + queryOnlyHint + "|1" };
     const std::pair<QString, bool> texts[] = {
         { "select 1; delete from c_log", false }, { "select 1; commit; delete from c_log", false },
         { "select array['a]'] as x; commit; delete from c_log; -- '", false }, // a subscript or a name
@@ -407,6 +429,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
         toasts.clear();
         EXPECT_EQ(ExecReadOnlySQL(sql).ok, !server && oneOnSqlite) << sql.toStdString();
         EXPECT_TRUE(!server || toasts.lines == refused) << toasts.last().toStdString();
+        EXPECT_TRUE(server || oneOnSqlite || toasts.last().section('|', 1) == queryOnlyHint + "|1")
+            << toasts.last().toStdString();
         EXPECT_EQ(testsupport::scalar("select logmsg from c_log").toString(), "b") << sql.toStdString();
     }
     const SqlResult read = ExecReadOnlySQL("select logmsg from c_log where username='a'");
@@ -416,11 +440,9 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     EXPECT_EQ(testsupport::rowCount("c_log"), 0);
     if (server)
         return;
-    // A connection that SQLite leaves query-only is not used for the next write, and a text that
-    // it would not make read-only does not run. Either way the user is told what failed.
+    // A text whose own connection SQLite would not make query-only does not run, and the user is
+    // told why; the program's connection writes on.
     const std::tuple<const char*, int, QString> modes[] = {
-        { "OFF", SQLITE_IGNORE, "无法将数据库连接设为可写" },
-        { "OFF", SQLITE_DENY, "无法将数据库连接设为可写: not authorized" },
         { "ON", SQLITE_IGNORE, "无法将数据库连接设为只读" },
         { "ON", SQLITE_DENY, "无法将数据库连接设为只读: not authorized" },
     };
@@ -432,7 +454,44 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
         EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: " + told + "||1" }) << setting;
         EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", setting));
     }
-    EXPECT_EQ(testsupport::rowCount("c_log"), 4);
+    EXPECT_EQ(testsupport::rowCount("c_log"), 2);
+}
+
+// A report text is ended at its bound by the database's own means and told as a refusal; the
+// connection goes on at once, and nothing the text took or set on it stays there.
+TEST_P(Failures, AReportRunEndsAtItsBoundAndLeavesNothingOnTheConnection)
+{
+    const bool server = GetParam() != Backend::SQLite;
+    const QString session = server ? "select pg_backend_pid()" : "select hex(fts3_tokenizer('simple'))";
+    const QVariant before = testsupport::scalar(session);
+    ASSERT_TRUE(before.isValid());
+    const int bound = setReportRunBound(1000);
+    QElapsedTimer waited;
+    waited.start();
+    toasts.clear();
+    // Unbounded, a minute or more.
+    const SqlResult endless = ExecReadOnlySQL("with recursive r(i) as (select 1 union all select i+1 from r "
+                                              "where i < 100000000) select count(*) from r");
+    setReportRunBound(bound);
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_FALSE(endless.ok || endless.connectionLost);
+    EXPECT_EQ(toasts.lines,
+        QStringList { "数据库发生错误: "
+            + QString(server ? "ERROR: canceling statement due to statement timeout" : "interrupted")
+            + "||1" });
+    EXPECT_EQ(testsupport::scalar(session), before);
+    const QStringList takers = server
+        ? QStringList { "select pg_advisory_lock(4242)", "select * from (select pg_advisory_lock(4242)) l",
+              "select pg_advisory_lock_shared(4242)" }
+        : QStringList { "select fts3_tokenizer('simple', fts3_tokenizer('porter'))" };
+    for (const QString& sql : takers) {
+        EXPECT_TRUE(ExecReadOnlySQL(sql).ok) << sql.toStdString();
+        EXPECT_EQ(testsupport::scalar(session), before) << sql.toStdString();
+        if (server) // another station's connection takes the key at once
+            std::thread([&] {
+                EXPECT_TRUE(testsupport::scalar("select pg_try_advisory_lock(4242)").toBool());
+            }).join();
+    }
 }
 
 TEST(Toasts, AToastFromAWorkerThreadIsShownOnTheProgramsThread)
