@@ -442,17 +442,17 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
         return;
     // A text whose own connection SQLite would not make query-only does not run, and the user is
     // told why; the program's connection writes on.
-    const std::tuple<const char*, int, QString> modes[] = {
-        { "ON", SQLITE_IGNORE, "无法将数据库连接设为只读" },
-        { "ON", SQLITE_DENY, "无法将数据库连接设为只读: not authorized" },
+    const std::pair<int, QString> answers[] = {
+        { SQLITE_IGNORE, "无法将数据库连接设为只读" },
+        { SQLITE_DENY, "无法将数据库连接设为只读: not authorized" },
     };
-    for (const auto& [setting, answer, told] : modes) {
-        const IgnoredPragma pragma("query_only", setting, nullptr, answer);
+    for (const auto& [answer, told] : answers) {
+        const IgnoredPragma pragma("query_only", "ON", nullptr, answer);
         resetConnection();
         toasts.clear();
-        EXPECT_FALSE(ExecReadOnlySQL("select count(*) from c_log").ok) << setting;
-        EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: " + told + "||1" }) << setting;
-        EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", setting));
+        EXPECT_FALSE(ExecReadOnlySQL("select count(*) from c_log").ok) << told.toStdString();
+        EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: " + told + "||1" });
+        EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", told));
     }
     EXPECT_EQ(testsupport::rowCount("c_log"), 2);
 }
