@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <thread>
@@ -113,15 +114,19 @@ class Refusals : public testsupport::DatabaseTest { };
 TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
 {
     const QString insert = "insert into c_bzname (bzid,bzname,bzmsg,bzdesc) values (?,?,?,?)";
-    const QString role = db->databaseName() + "_reader"; // roles are the server's, not the database's
-    const std::tuple<QString, QVariantList, QString, QString> statements[] = {
-        // text, values, then what SQLite and a server say ("": stored; "-": not on SQLite)
+    const struct {
+        QString sql;
+        QVariantList params;
+        QString sqliteWords, serverWords; // "": stored; "-": not on SQLite
+        bool administrator = false; // run as the administrator, not as the stations' login
+    } statements[] = {
         { insert, { "1001", "检验组", "", "" }, "", "" },
         { insert, { "1001", "又一个", "", "" }, "数据重复", "数据重复" },
         { insert, { "1002", QString(51, u'长'), "", "" }, "-", "数据太长" },
         { insert, { QVariant(), "无代号", "", "" }, "NOT NULL constraint failed: c_bzname.bzid",
             "ERROR: null value in column \"bzid\" of relation \"c_bzname\" violates not-null constraint" },
-        { "create table korvell_checked (n int check (n > 0))", {}, "", "" },
+        { "create table korvell_checked (n int check (n > 0))", {}, "", "", true },
+        { "grant insert on korvell_checked to " + testsupport::stationLogin(), {}, "-", "", true },
         { "insert into korvell_checked (n) values (?)", { 0 }, "CHECK constraint failed: n > 0",
             "ERROR: new row for relation \"korvell_checked\" violates check constraint "
             "\"korvell_checked_n_check\"" },
@@ -131,16 +136,17 @@ TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
         { "select 1; select 2", {}, "Unable to execute multiple statements at a time", "" },
         { "select * from no_such_table", {}, "no such table: no_such_table",
             "ERROR: relation \"no_such_table\" does not exist" },
-        { "create role " + role, {}, "-", "" },
-        { "set role " + role, {}, "-", "" },
+        { "revoke insert on c_bzname from " + testsupport::stationLogin(), {}, "-", "", true },
         { insert, { "1003", "无权", "", "" }, "-", "ERROR: permission denied for table c_bzname" },
-        { "reset role", {}, "-", "" },
-        { "drop role " + role, {}, "-", "" },
+        { "grant insert on c_bzname to " + testsupport::stationLogin(), {}, "-", "", true },
     };
-    for (const auto& [sql, params, sqliteWords, serverWords] : statements) {
+    for (const auto& [sql, params, sqliteWords, serverWords, administrator] : statements) {
         const QString& words = GetParam() == Backend::SQLite ? sqliteWords : serverWords;
         if (words == "-")
             continue;
+        std::optional<testsupport::AsAdministrator> asAdministrator;
+        if (administrator)
+            asAdministrator.emplace();
         toasts.clear();
         const SqlResult result = ExecSQL(sql, params);
         EXPECT_EQ(result.error, words) << sql.toStdString();
@@ -198,8 +204,12 @@ TEST_P(Failures, ServerThatGoesAwayIsAConnectionFailureAndTheNextCallReconnects)
         GTEST_SKIP() << "an embedded database cannot go away";
     const int pid = testsupport::scalar("select pg_backend_pid()").toInt();
     ASSERT_GT(pid, 0);
-    // The server ends our session, as a restart or a network cut would; another thread has its own.
-    std::thread([pid] { ASSERT_TRUE(ExecSQL("select pg_terminate_backend(?)", { pid })); }).join();
+    // The server ends our session, as a restart or a network cut would; the administrator's, on
+    // another thread, may.
+    std::thread([pid] {
+        testsupport::AsAdministrator administrator;
+        ASSERT_TRUE(ExecSQL("select pg_terminate_backend(?)", { pid }));
+    }).join();
 
     const SqlResult lost = ExecSQL("select * from c_compmsg");
     EXPECT_FALSE(lost.ok);
@@ -374,7 +384,8 @@ TEST_P(Failures, ATransactionRefusedAtBeginOrAtCommitIsToldAndStoresNothing)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "SQLite defers no constraint to the commit";
-    ASSERT_TRUE(ExecSQL("create table korvell_deferred (n int unique deferrable initially deferred)"));
+    ASSERT_TRUE(testsupport::execAsAdministrator(
+        "create table korvell_deferred (n int unique deferrable initially deferred)"));
     const QString insert = "insert into korvell_deferred (n) values (1)";
     {
         Transaction transaction;
@@ -400,7 +411,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     ASSERT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", "b"));
     const bool server = GetParam() != Backend::SQLite;
     ASSERT_TRUE(!server
-        || (ExecSQL("create sequence korvell_counter") && ExecSQL("set standard_conforming_strings=off")));
+        || (testsupport::execAsAdministrator("create sequence korvell_counter")
+            && ExecSQL("set standard_conforming_strings=off")));
     // Only a query reaches the database, and there it can neither write nor reach outside.
     const QString written = "/tmp/korvell-copied-" + db->databaseName().section('/', -1);
     for (const QString& sql : { QString("delete from c_log"), QString("update c_log set logmsg='x'"),
