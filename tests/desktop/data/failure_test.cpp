@@ -311,7 +311,7 @@ TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
     for (const QString& sql : { "create role " + single + " login connection limit 1",
              "grant connect on database " + db->databaseName() + " to " + single,
              "grant select on c_log to " + single })
-        ASSERT_TRUE(ExecSQL(sql)) << sql.toStdString();
+        ASSERT_TRUE(testsupport::execAsAdministrator(sql)) << sql.toStdString();
     const QString dsn = loginState().myapppath + "nd.dsn";
     const DsnKeys keys = readDsnKeys(dsn);
     for (const bool limited : { false, true }) {
@@ -330,7 +330,8 @@ TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
     }
     ASSERT_TRUE(writeDsnKeys(dsn, keys));
     resetConnection();
-    EXPECT_TRUE(ExecSQL("drop owned by " + single) && ExecSQL("drop role " + single));
+    EXPECT_TRUE(testsupport::execAsAdministrator("drop owned by " + single)
+        && testsupport::execAsAdministrator("drop role " + single));
 }
 
 // A connection whose set-up the database did not take is not used: every call fails with the
