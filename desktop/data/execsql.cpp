@@ -12,7 +12,6 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 namespace korvell {
 
