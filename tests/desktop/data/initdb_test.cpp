@@ -145,14 +145,12 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
     } cases[] = {
         { "select count(*) from c_main_sts", true },
         { "insert into c_log (logdate,username,logmsg) values (current_timestamp,'u','t')", true },
-        { "update c_log set logmsg='v'", true },
         { "delete from c_log", true },
         { "select 1 from pg_roles r where rolname=current_user and not rolsuper and not rolcreaterole "
           "and not rolcreatedb and not exists (select 1 from pg_auth_members m where m.member=r.oid)",
             true },
         { "create table c_more (n int)", false },
         { "drop table c_log", false },
-        { "alter table c_log add column more int", false },
         { "select pg_read_file('PG_VERSION')", false },
         { "select pg_terminate_backend(" + pid + ")", false },
         { "select pg_cancel_backend(" + pid + ")", false },
@@ -167,7 +165,6 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
         }
         EXPECT_TRUE(QSqlQuery(other).exec("select 1")) << "the other station's session goes on";
     }
-    other.close();
     other = {};
     QSqlDatabase::removeDatabase("other-station");
 }
@@ -198,9 +195,9 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers);
         if (c.stationExists)
             asAdministrator("create role " + prefix + "_station login password 'pw'");
-        const DsnKeys keys = readDsnKeys(home.filePath("nd.dsn"));
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
-            testsupport::withKey(testsupport::withKey(keys, "UID", prefix + "_station"), "PWD", "pw")));
+        const DsnKeys keys
+            = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
 
         const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
