@@ -110,6 +110,8 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             return fail("cannot log in to the server as " + admin.user + ": " + error);
     }
     const bool apart = station.user != admin.user;
+    if (apart && station.user.isEmpty())
+        return fail("nd.dsn names no UID=, the stations' login");
     if (apart) {
         if (const int failed = ensureStationLogin(admin, powers, station))
             return failed;
@@ -130,10 +132,13 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         replace = !tables.isEmpty();
     }
     if (replace && !dropServerDatabase(admin, error))
-        return fail(
-            admin.user + " cannot replace " + name + " (only its owner or a superuser may): " + error);
+        return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
+            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
     // An empty database made beforehand (by its administrator) is filled as it is.
     if (!exists || replace) {
+        if (!powers.superuser && !powers.createDatabases && !apart)
+            return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
+                + "--admin, for example: scripts/init-db --admin postgres");
         if (!powers.superuser && !powers.createDatabases)
             return fail(admin.user + " may not create databases; have a superuser run: alter role "
                 + admin.user + " createdb; (or create it for " + admin.user + ": create database " + name
@@ -155,7 +160,7 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
     if (!powers.superuser) {
         std::fprintf(stderr,
             "init-db: %s is no superuser, so in %s a station may still end or cancel the sessions of the "
-            "other stations that share its login; have a superuser run: psql -d %s -f %s\n",
+            "other stations that share its login; have a superuser run: psql -d %s <%s\n",
             qPrintable(admin.user), qPrintable(name), qPrintable(name), qPrintable(signalsFile(databaseDir)));
     }
     return 0;

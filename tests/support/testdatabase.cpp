@@ -41,16 +41,16 @@ namespace {
         return korvell::loadServerFiles(admin, files, stationLogin(), problem);
     }
 
-    korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& newValue)
-    {
-        for (auto& [key, value] : keys) {
-            if (key == name)
-                value = newValue;
-        }
-        return keys;
-    }
-
 } // namespace
+
+korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& newValue)
+{
+    for (auto& [key, value] : keys) {
+        if (key == name)
+            value = newValue;
+    }
+    return keys;
+}
 
 QString stationLogin()
 {

@@ -52,6 +52,9 @@ QString databaseDir();
 // that init-db gives the stations. Made by the administrator when the server lacks it.
 QString stationLogin();
 
+// keys with the value of the key name (spelt as written) replaced.
+korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& value);
+
 // A fresh database and a temporary program folder holding its "nd.dsn". While it lives the login
 // state's program folder points there and this thread's connection uses it. Dropped (PostgreSQL)
 // or deleted with the folder at the end. On a server the administrator (the login of

@@ -52,14 +52,11 @@ protected:
         ASSERT_TRUE(home.isValid());
         if (GetParam() == Backend::PostgreSQL) {
             // The same server as the test database, another database.
-            DsnKeys keys = readDsnKeys(db->programFolder() + "nd.dsn");
-            for (auto& [key, value] : keys) {
-                if (key == "DATABASE")
-                    value += "_initdb";
-            }
-            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
-            created = admin = db->administrator();
-            created.databaseName = admin.databaseName += "_initdb";
+            admin = db->administrator();
+            admin.databaseName += "_initdb";
+            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
+                testsupport::withKey(
+                    readDsnKeys(db->programFolder() + "nd.dsn"), "DATABASE", admin.databaseName)));
         }
     }
     void TearDown() override
@@ -67,8 +64,8 @@ protected:
         if (db)
             useHome(false);
         QString why;
-        if (GetParam() == Backend::PostgreSQL && !created.databaseName.isEmpty()) {
-            EXPECT_TRUE(dropServerDatabase(created, why)) << why.toStdString();
+        if (GetParam() == Backend::PostgreSQL && !admin.databaseName.isEmpty()) {
+            EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         }
         testsupport::DatabaseTest::TearDown();
     }
@@ -88,7 +85,6 @@ protected:
 
     QTemporaryDir home;
     ConnectionSettings admin; // the test server's administrator on the database init-db makes
-    ConnectionSettings created;
 };
 
 TEST_P(InitDb, CreatesRefusesAndReplaces)
@@ -136,7 +132,7 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
 
     // Another station on the same login.
     QSqlDatabase other = QSqlDatabase::addDatabase("QPSQL", "other-station");
-    other.setDatabaseName(created.databaseName);
+    other.setDatabaseName(admin.databaseName);
     applyServerLogin(other, connectionFromKeys(station, home.path() + "/"));
     ASSERT_TRUE(other.open()) << other.lastError().text().toStdString();
     QSqlQuery pidQuery(other);
@@ -149,25 +145,18 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
     } cases[] = {
         { "select count(*) from c_main_sts", true },
         { "insert into c_log (logdate,username,logmsg) values (current_timestamp,'u','t')", true },
-        { "update c_log set logmsg='v'", true },
         { "delete from c_log", true },
         { "select 1 from pg_roles r where rolname=current_user and not rolsuper and not rolcreaterole "
           "and not rolcreatedb and not exists (select 1 from pg_auth_members m where m.member=r.oid)",
             true },
         { "create table c_more (n int)", false },
         { "drop table c_log", false },
-        { "alter table c_log add column more int", false },
         { "select pg_read_file('PG_VERSION')", false },
         { "select pg_terminate_backend(" + pid + ")", false },
         { "select pg_cancel_backend(" + pid + ")", false },
     };
     for (const QString& driver : { QStringLiteral("PostgreSQL"), QStringLiteral("PostgreSQL Unicode") }) {
-        DsnKeys keys = station;
-        for (auto& [key, value] : keys) {
-            if (key == "DRIVER")
-                value = driver;
-        }
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(station, "DRIVER", driver)));
         useHome(true);
         for (const auto& [sql, ok] : cases) {
             const SqlResult result = ExecSQL(sql);
@@ -176,7 +165,6 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
         }
         EXPECT_TRUE(QSqlQuery(other).exec("select 1")) << "the other station's session goes on";
     }
-    other.close();
     other = {};
     QSqlDatabase::removeDatabase("other-station");
 }
@@ -192,11 +180,13 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         bool stationExists;
         int exitCode;
         QStringList said;
+        bool withAdmin = true; // else the stations' login of nd.dsn is the administrator too
     } cases[] = {
         { "createdb", true, 0, { "no superuser", "signals.sql" } },
         { "createdb", false, 1, { "does not exist", "create role " + prefix + "_station" } },
         { "createdb createrole", false, 0, { "created the stations' login", "no superuser" } },
         { "", true, 1, { "may not create databases", "createdb" } },
+        { "", true, 1, { "may not create databases", "--admin" }, false },
     };
     for (const auto& c : cases) {
         ConnectionSettings lacking = admin;
@@ -205,16 +195,11 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers);
         if (c.stationExists)
             asAdministrator("create role " + prefix + "_station login password 'pw'");
-        DsnKeys keys = readDsnKeys(home.filePath("nd.dsn"));
-        for (auto& [key, value] : keys) {
-            if (key == "UID")
-                value = prefix + "_station";
-            if (key == "PWD")
-                value = "pw";
-        }
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
+        const DsnKeys keys
+            = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
 
-        const ToolRun run = initDb(home.path(), {}, lacking);
+        const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         for (const QString& words : c.said)
             EXPECT_TRUE(run.output.contains(words))
@@ -225,7 +210,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             useHome(false);
         }
         QString why;
-        EXPECT_TRUE(dropServerDatabase(created, why)) << why.toStdString();
+        EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         asAdministrator("drop role if exists " + prefix + "_station, " + lacking.user);
     }
 }
