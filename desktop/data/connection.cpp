@@ -9,10 +9,14 @@
 #include <QSqlDriver>
 #include <QSqlResult>
 #include <QUrl>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <libpq-fe.h>
 #include <mutex>
+#include <poll.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <thread>
@@ -23,6 +27,15 @@ namespace {
 
     // Prepared statements kept per connection; the windows use a few dozen distinct texts.
     constexpr size_t statementCacheLimit = 128;
+
+    // How long the program's connection to a server may take to open.
+    constexpr int connectSeconds = 5;
+
+    // SQLite's virtual machine steps between two looks at a report run's deadline: a look is a
+    // clock read, a step a few nanoseconds.
+    constexpr int sqliteStepsPerLook = 1000;
+
+    std::atomic<int> reportRunLimit { reportRunMilliseconds };
 
     // len(text): characters without trailing blanks, as the windows expect of it; Null stays Null.
     void sqliteLen(sqlite3_context* context, int, sqlite3_value** argv)
@@ -49,6 +62,29 @@ namespace {
         if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
             return nullptr;
         return *static_cast<sqlite3* const*>(handle.constData());
+    }
+
+    bool registerLen(sqlite3* handle)
+    {
+        return handle
+            && sqlite3_create_function_v2(handle, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                   sqliteLen, nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    }
+
+    // The placeholders the database or the ODBC driver found in a statement that Qt prepared;
+    // nullopt when neither can be asked.
+    std::optional<int> placeholderCount(const QVariant& handle)
+    {
+        if (!handle.isValid())
+            return std::nullopt;
+        if (qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
+            return sqlite3_bind_parameter_count(*static_cast<sqlite3_stmt* const*>(handle.constData()));
+        SQLSMALLINT count = 0;
+        if (qstrcmp(handle.typeName(), "void*") != 0
+            || !SQL_SUCCEEDED(SQLNumParams(*static_cast<SQLHANDLE const*>(handle.constData()), &count)))
+            return std::nullopt;
+        return count;
     }
 
     int adoTypeOfDeclaration(QString declared)
@@ -167,19 +203,54 @@ private:
         }
     }
 
-    // Whether the server takes a new connection: it is up and the network passes.
-    bool serverAnswers(const ConnectionSettings& settings)
+    // Whether the server answers a new connection within serverProbeSeconds: it is up and the
+    // network passes. An error the server sends (the login's connection limit, max_connections
+    // reached) is an answer; only silence until the deadline is not. A TCP connection refused or
+    // unreachable never reaches a server: nothing listens there now (a stopped or restarting
+    // server), or no path leads to it, so the statement would not be answered either.
+    static bool serverAnswers(const ConnectionSettings& settings)
     {
-        const QString name = QString("korvell-probe-%1").arg(quintptr(this));
+        const QByteArray host = settings.host.toUtf8();
+        const QByteArray port = settings.port > 0 ? QByteArray::number(settings.port) : QByteArray();
+        const QByteArray database = settings.databaseName.toUtf8();
+        const QByteArray user = settings.user.toUtf8();
+        const QByteArray password = settings.password.toUtf8();
+        // Without encryption the server's first reply is its answer to the login itself.
+        const char* keys[]
+            = { "host", "port", "dbname", "user", "password", "sslmode", "gssencmode", nullptr };
+        const char* values[] = { host.isEmpty() ? nullptr : host.constData(),
+            port.isEmpty() ? nullptr : port.constData(), database.constData(), user.constData(),
+            password.constData(), "disable", "disable", nullptr };
+        PGconn* probe = PQconnectStartParams(keys, values, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(serverProbeSeconds);
+        PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
         bool answers = false;
-        {
-            QSqlDatabase probe = QSqlDatabase::addDatabase(settings.qtDriver, name);
-            probe.setDatabaseName(settings.databaseName);
-            applyServerLogin(probe, settings, serverProbeSeconds);
-            answers = probe.open();
-            probe.close();
+        while (probe && PQstatus(probe) != CONNECTION_BAD) {
+            if (polling == PGRES_POLLING_OK) {
+                answers = true;
+                break;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd socket { PQsocket(probe), short(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0 };
+            if (left.count() <= 0)
+                break;
+            if (const int ready = ::poll(&socket, 1, int(left.count())); ready <= 0) {
+                if (ready < 0 && errno == EINTR)
+                    continue;
+                break;
+            }
+            // Once the login is sent, whatever ends the attempt came from the server.
+            const ConnStatusType status = PQstatus(probe);
+            const bool loggingIn
+                = status != CONNECTION_STARTED && status != CONNECTION_MADE && status != CONNECTION_NEEDED;
+            polling = PQconnectPoll(probe);
+            if (polling == PGRES_POLLING_FAILED) {
+                answers = loggingIn;
+                break;
+            }
         }
-        QSqlDatabase::removeDatabase(name);
+        PQfinish(probe);
         return answers;
     }
 
@@ -207,6 +278,16 @@ Connection::AnswerWatch::~AnswerWatch()
         connection.watchdog->disarm();
 }
 
+int reportRunBound()
+{
+    return reportRunLimit;
+}
+
+int setReportRunBound(int milliseconds)
+{
+    return reportRunLimit.exchange(milliseconds);
+}
+
 Connection& Connection::current()
 {
     thread_local Connection connection;
@@ -225,6 +306,7 @@ Connection::~Connection()
 
 void Connection::drop()
 {
+    closeReportSqlite();
     statements.clear();
     declared.clear();
     settingsRead = false;
@@ -244,7 +326,7 @@ Backend Connection::backend()
     return settings.backend;
 }
 
-void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings, int connectSeconds)
+void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings)
 {
     if (!settings.host.isEmpty())
         db.setHostName(settings.host);
@@ -334,10 +416,7 @@ bool Connection::refuseSetup(const QString& why, const QSqlError& refused, QStri
 bool Connection::setUpSqlite(QString& error)
 {
     sqlite3* handle = sqliteHandle(db);
-    if (!handle
-        || sqlite3_create_function_v2(handle, "len", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-               sqliteLen, nullptr, nullptr, nullptr)
-            != SQLITE_OK)
+    if (!registerLen(handle))
         return refuseSetup("无法在数据库中注册 len() 函数",
             handle ? QSqlError(QString(), sqlite3_errmsg(handle)) : QSqlError("no SQLite handle"), error);
     // Several stations may share one file: a statement waits for a writer a few seconds instead
@@ -410,7 +489,7 @@ QList<int> Connection::declaredTypes(const QString& sql)
     if (auto found = declared.constFind(sql); found != declared.constEnd())
         return *found;
     QList<int> types;
-    sqlite3* handle = sqliteHandle(db);
+    sqlite3* handle = sqliteHandle(database());
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (handle
@@ -447,80 +526,130 @@ QSqlError Connection::lastError() const
     return state.isEmpty() ? error : QSqlError(error.driverText(), error.databaseText(), error.type(), state);
 }
 
-namespace {
+std::optional<QSqlError> Connection::openReportSqlite()
+{
+    // A connection of the run's own, opened read-only by SQLite itself and made query-only:
+    // whatever a function of the text sets on its connection (a tokenizer, a handler) ends with
+    // it, and it cannot write whatever the text says. Its journal mode is the file's.
+    reportDb = QSqlDatabase::addDatabase(settings.qtDriver, name + "-report");
+    reportDb.setDatabaseName(
+        QUrl::fromLocalFile(settings.databaseName).toString(QUrl::FullyEncoded) + "?mode=ro");
+    reportDb.setConnectOptions(QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMilliseconds));
+    const std::optional<QSqlError> refused = [this]() -> std::optional<QSqlError> {
+        if (!reportDb.open())
+            return reportDb.lastError();
+        sqlite3* handle = sqliteHandle(reportDb);
+        if (!registerLen(handle))
+            return QSqlError(QString(), handle ? sqlite3_errmsg(handle) : "no SQLite handle");
+        // SQLite may ignore the setting without an error: it is read back.
+        QSqlQuery query(reportDb);
+        if (!query.exec("PRAGMA query_only=ON") || !query.exec("PRAGMA query_only") || !query.next())
+            return query.lastError();
+        if (!query.value(0).toBool())
+            return QSqlError();
+        // Past its deadline the handler ends the run, which SQLite tells as "interrupted".
+        sqlite3_progress_handler(
+            handle, sqliteStepsPerLook,
+            [](void* deadline) {
+                return int(std::chrono::steady_clock::now()
+                    >= *static_cast<const std::chrono::steady_clock::time_point*>(deadline));
+            },
+            &reportDeadline);
+        return std::nullopt;
+    }();
+    if (!refused)
+        return std::nullopt;
+    closeReportSqlite();
+    const QString failure = QStringLiteral("无法将数据库连接设为只读");
+    const QString description
+        = refused->isValid() ? databaseDescription(*refused, Backend::SQLite) : QString();
+    return QSqlError(refused->text(), description.isEmpty() ? failure : failure + ": " + description,
+        QSqlError::StatementError, refused->nativeErrorCode());
+}
 
-    // Sets SQLite's query_only and reads it back: SQLite may ignore the setting without an error.
-    // A failure is told as what could not be done, followed by the database's description.
-    bool setQueryOnly(QSqlDatabase& db, bool on, QSqlError& error)
-    {
-        const QString failure
-            = on ? QStringLiteral("无法将数据库连接设为只读") : QStringLiteral("无法将数据库连接设为可写");
-        QSqlQuery query(db);
-        if (!query.exec(on ? "PRAGMA query_only=ON" : "PRAGMA query_only=OFF")
-            || !query.exec("PRAGMA query_only") || !query.next()) {
-            const QSqlError refused = query.lastError();
-            error = QSqlError(refused.text(), failure + ": " + databaseDescription(refused, Backend::SQLite),
-                refused.type(), refused.nativeErrorCode());
-            return false;
-        }
-        if (query.value(0).toBool() == on)
-            return true;
-        error = QSqlError(QString(), failure, QSqlError::StatementError);
-        return false;
-    }
-
-} // namespace
+void Connection::closeReportSqlite()
+{
+    if (!reportDb.isValid())
+        return;
+    const QString reportName = reportDb.connectionName();
+    reportDb.close();
+    reportDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(reportName);
+}
 
 std::optional<QSqlError> Connection::beginReadOnly()
 {
-    QSqlError error;
+    reportDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(reportRunBound());
     if (settings.backend == Backend::SQLite)
-        return setQueryOnly(db, true, error) ? std::nullopt : std::optional(error);
+        return openReportSqlite();
     if (!db.transaction())
         return lastError();
-    // Said to the server itself, so that it holds the transaction read-only through ODBC too.
+    // Said to the server itself, so that it holds the transaction read-only and ends its statement
+    // at the bound through ODBC too; both settings end with the transaction.
     QSqlQuery query(db);
-    if (query.exec("set transaction read only"))
+    if (query.exec("set transaction read only")
+        && query.exec(QString("set local statement_timeout = %1").arg(reportRunBound())))
         return std::nullopt;
-    error = errorOf(query);
+    const QSqlError error = errorOf(query);
     db.rollback();
     return error;
 }
 
 std::optional<QSqlError> Connection::endReadOnly()
 {
+    if (settings.backend == Backend::SQLite) {
+        closeReportSqlite();
+        return std::nullopt;
+    }
     if (!db.isValid() || !db.isOpen())
         return std::nullopt;
-    QSqlError error;
-    if (settings.backend != Backend::SQLite)
-        return db.rollback() ? std::nullopt : std::optional(lastError());
-    if (setQueryOnly(db, false, error))
+    if (!db.rollback())
+        return lastError();
+    // Session advisory locks outlive the rollback: taken by the text, they would stay with the
+    // station's connection and hold off every other station's run on that key.
+    QSqlQuery query(db);
+    if (query.exec("select pg_advisory_unlock_all()"))
         return std::nullopt;
-    qWarning().noquote() << "database connection left read-only:" << error.databaseText() << "-"
-                         << error.driverText();
-    return error;
+    return errorOf(query);
 }
 
-std::optional<QSqlError> Connection::oneStatement(const QString& sql)
+std::optional<QSqlError> Connection::oneStatement(const QString& sql, int& parameters)
 {
-    if (settings.backend == Backend::SQLite) {
-        // The driver runs what SQLite's prepare takes as the first statement, and refuses a text
-        // with more than blanks after it.
-        QSqlQuery query(db);
-        return query.prepare(sql) ? std::nullopt : std::optional(query.lastError());
+    parameters = 0;
+    if (settings.backend != Backend::PostgreSQL) {
+        // On SQLite the driver runs what SQLite's prepare takes as the first statement, and refuses
+        // a text with more than blanks after it; through ODBC the driver prepares it.
+        QSqlQuery query(database());
+        if (!query.prepare(sql))
+            return errorOf(query);
+        const std::optional<int> count = placeholderCount(query.result()->handle());
+        if (!count) // a text whose parameters cannot be counted does not run
+            return QSqlError(QStringLiteral("Unable to count the statement's parameters"), QString(),
+                QSqlError::StatementError);
+        parameters = *count;
+        return std::nullopt;
     }
-    if (settings.backend == Backend::Odbc)
-        return std::nullopt; // nothing to ask: the caller's rule on ";" stands in
     PGconn* server = postgresConnection(db);
     if (!server) // a server that cannot be asked runs nothing
         return QSqlError(QStringLiteral("Unable to prepare statement"), QString(), QSqlError::StatementError);
+    const auto refusal = [server](const PGresult* answer) {
+        return QSqlError(QStringLiteral("Unable to prepare statement"),
+            QString::fromUtf8(answer ? PQresultErrorMessage(answer) : PQerrorMessage(server)),
+            QSqlError::StatementError, QString::fromLatin1(PQresultErrorField(answer, PG_DIAG_SQLSTATE)));
+    };
     // A statement prepared through the extended protocol: the server refuses a text of several.
     PGresult* prepared = PQprepare(server, "", sql.toUtf8().constData(), 0, nullptr);
     std::optional<QSqlError> refused;
-    if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
-        refused = QSqlError(QStringLiteral("Unable to prepare statement"),
-            QString::fromUtf8(prepared ? PQresultErrorMessage(prepared) : PQerrorMessage(server)),
-            QSqlError::StatementError, QString::fromLatin1(PQresultErrorField(prepared, PG_DIAG_SQLSTATE)));
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+        refused = refusal(prepared);
+    } else {
+        PGresult* described = PQdescribePrepared(server, "");
+        if (PQresultStatus(described) == PGRES_COMMAND_OK)
+            parameters = PQnparams(described);
+        else
+            refused = refusal(described);
+        PQclear(described);
+    }
     PQclear(prepared);
     return refused;
 }
@@ -542,9 +671,12 @@ bool Connection::stillAlive()
     // A server that refuses the probe still answers: a failed statement inside a transaction
     // leaves it refusing all but a rollback, and through ODBC the probe carries the begin of the
     // transaction that the server refused. Only a connection fault (SQLSTATE class 08) or an
-    // operator's end of the session (class 57), or no SQLSTATE at all, is a lost connection.
+    // operator's end of the session (class 57, but for a statement cancelled or timed out, 57014,
+    // which leaves the session as it was), or no SQLSTATE at all, is a lost connection.
     const QString state = errorOf(probe).nativeErrorCode();
-    if (state.size() == 5 && !state.startsWith(QLatin1String("08")) && !state.startsWith(QLatin1String("57")))
+    if (state == QLatin1String("57014")
+        || (state.size() == 5 && !state.startsWith(QLatin1String("08"))
+            && !state.startsWith(QLatin1String("57"))))
         return true;
     drop();
     return false;

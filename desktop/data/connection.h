@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -24,9 +25,18 @@ inline constexpr int lockWaitMilliseconds = 3000;
 inline constexpr int answerWaitMilliseconds = 4000;
 inline constexpr int serverProbeSeconds = 2;
 
+// How long a report's text (a stored or typed query) may run before the database itself ends it:
+// a text that never ends must not hold the window for good. Told as a refusal, not as a lost
+// server.
+inline constexpr int reportRunMilliseconds = 30000;
+// The bound in force: reportRunMilliseconds unless a test shortened it.
+int reportRunBound();
+// Sets the bound of the runs begun from now on (tests); returns the previous one.
+int setReportRunBound(int milliseconds);
+
 // Puts the server, port and login of settings on a PostgreSQL connection, with a connect
 // time-out and TCP keep-alives: a server that does not answer must not hang the window.
-void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings, int connectSeconds = 5);
+void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings);
 
 class Connection {
 public:
@@ -59,7 +69,8 @@ public:
     // DATABASE= file that is not there) or a set-up step the database refused, rather than on a
     // database that does not answer.
     bool failedOnSettings() const { return settingsFailure; }
-    QSqlDatabase& database() { return db; }
+    // The database statements run on: during a read-only run on SQLite, the run's own connection.
+    QSqlDatabase& database() { return reportDb.isValid() ? reportDb : db; }
     // The backend nd.dsn names (read without opening when nothing is open yet).
     Backend backend();
 
@@ -88,18 +99,23 @@ public:
 
     void drop();
 
-    // Makes what runs until endReadOnly() unable to write: a read-only transaction on a server
-    // (natively and through ODBC), a query-only connection on SQLite; the error when it could not.
-    // An error from endReadOnly(): the transaction did not end or the connection could not be made
-    // writable again; the caller drops it once it has told what failed, so the next call opens a
-    // writable one.
+    // Makes what runs until endReadOnly() unable to write and bounded in time (reportRunBound()),
+    // and leaves nothing of it on the connection afterwards: on a server (natively and through
+    // ODBC) a read-only transaction with a statement time-out, undone, and the session's advisory
+    // locks released; on SQLite a query-only connection of its own, opened read-only, with a
+    // progress handler that interrupts the run, closed at the end. The error when it could not.
+    // An error from endReadOnly(): the transaction did not end or what it took could not be
+    // released; the caller drops the connection once it has told what failed, so the next call
+    // opens a fresh one.
     [[nodiscard]] std::optional<QSqlError> beginReadOnly();
     [[nodiscard]] std::optional<QSqlError> endReadOnly();
 
     // Whether the database itself reads sql as one statement it can run, without running it:
     // SQLite's prepare, or a statement prepared on a native PostgreSQL server. The database's
-    // refusal when it does not (a second statement among them). Through ODBC nothing is asked.
-    [[nodiscard]] std::optional<QSqlError> oneStatement(const QString& sql);
+    // refusal when it does not (a second statement among them). Through ODBC the driver prepares
+    // it, and only where it ends is not asked. parameters: the placeholders the database or the
+    // driver found in it.
+    [[nodiscard]] std::optional<QSqlError> oneStatement(const QString& sql, int& parameters);
 
 private:
     class Watchdog;
@@ -107,6 +123,8 @@ private:
     Connection();
     bool setUp(QString& error);
     bool setUpSqlite(QString& error);
+    std::optional<QSqlError> openReportSqlite();
+    void closeReportSqlite();
     bool boundLockWait(QString& error);
     // Fails the open: error says why in the program's words, followed by the database's
     // description of what it refused, if it gave one; the driver's whole text goes to the log.
@@ -114,6 +132,8 @@ private:
 
     QString name;
     QSqlDatabase db;
+    QSqlDatabase reportDb; // SQLite: the connection of the read-only run under way
+    std::chrono::steady_clock::time_point reportDeadline;
     ConnectionSettings settings;
     bool settingsRead = false;
     bool settingsFailure = false;

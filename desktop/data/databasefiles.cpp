@@ -25,15 +25,15 @@ namespace {
         return text.isEmpty() ? error.text().trimmed() : text;
     }
 
-    // Runs one statement on a short-lived connection to the server's maintenance database.
-    bool onMaintenanceDatabase(
-        const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work)
+    // Runs work on a short-lived connection to database on the server of settings, as its login.
+    bool onServerDatabase(const ConnectionSettings& settings, const QString& database, QString& error,
+        const std::function<bool(QSqlDatabase&)>& work)
     {
         const QString name = "korvell-maintenance-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
         bool ok = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
-            db.setDatabaseName("postgres");
+            db.setDatabaseName(database);
             applyServerLogin(db, settings);
             if (!db.open())
                 error = errorText(db.lastError());
@@ -45,9 +45,39 @@ namespace {
         return ok;
     }
 
+    // On the server's maintenance database.
+    bool onMaintenanceDatabase(
+        const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work)
+    {
+        return onServerDatabase(settings, "postgres", error, work);
+    }
+
     QString quotedIdentifier(const QString& name)
     {
         return '"' + QString(name).replace("\"", "\"\"") + '"';
+    }
+
+    // Runs the files statement by statement on db; :"station" in them stands for that login.
+    bool runFiles(QSqlDatabase& db, const QStringList& files, const QString& station, QString& error)
+    {
+        for (const QString& path : files) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                error = path + ": " + file.errorString();
+                return false;
+            }
+            QString script = QString::fromUtf8(file.readAll());
+            script.replace(":\"station\"", quotedIdentifier(station));
+            for (const QString& statement : splitSqlScript(script)) {
+                QSqlQuery query(db);
+                if (!query.exec(statement)) {
+                    error = QDir(path).dirName() + ": " + errorText(query.lastError()) + "\n"
+                        + statement.left(200);
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
 } // namespace
@@ -66,24 +96,85 @@ QStringList databaseFiles(const QString& databaseDir, Backend backend, bool demo
 bool loadDatabaseFiles(const QStringList& files, QString& error)
 {
     Connection& connection = Connection::current();
-    if (!connection.open(error))
-        return false;
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = path + ": " + file.errorString();
+    return connection.open(error) && runFiles(connection.database(), files, {}, error);
+}
+
+QString stationRightsFile(const QString& databaseDir)
+{
+    return QDir(databaseDir).filePath("postgresql/stations.sql");
+}
+
+QString signalsFile(const QString& databaseDir)
+{
+    return QDir(databaseDir).filePath("postgresql/signals.sql");
+}
+
+bool loadServerFiles(
+    const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error)
+{
+    return onServerDatabase(admin, admin.databaseName, error,
+        [&](QSqlDatabase& db) { return runFiles(db, files, station, error); });
+}
+
+QStringList serverTables(const ConnectionSettings& admin, QString& error)
+{
+    QStringList tables;
+    if (!onServerDatabase(admin, admin.databaseName, error, [&](QSqlDatabase& db) {
+            tables = db.tables(QSql::Tables) + db.tables(QSql::Views);
+            return true;
+        }))
+        return {};
+    return tables;
+}
+
+bool loginPowers(
+    const ConnectionSettings& settings, const QString& login, LoginPowers& powers, QString& error)
+{
+    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare("select rolsuper, rolcreatedb, rolcreaterole from pg_roles where rolname = ?");
+        query.addBindValue(login);
+        if (!query.exec()) {
+            error = errorText(query.lastError());
             return false;
         }
-        for (const QString& statement : splitSqlScript(QString::fromUtf8(file.readAll()))) {
-            QSqlQuery query(connection.database());
-            if (!query.exec(statement)) {
-                error
-                    = QDir(path).dirName() + ": " + errorText(query.lastError()) + "\n" + statement.left(200);
-                return false;
-            }
+        powers = {};
+        powers.exists = query.next();
+        if (powers.exists) {
+            powers.superuser = query.value(0).toBool();
+            powers.createDatabases = query.value(1).toBool();
+            powers.createRoles = query.value(2).toBool();
         }
-    }
-    return true;
+        return true;
+    });
+}
+
+bool createLogin(
+    const ConnectionSettings& admin, const QString& login, const QString& password, QString& error)
+{
+    return onMaintenanceDatabase(admin, error, [&](QSqlDatabase& db) {
+        // The server quotes the name and the password itself.
+        QSqlQuery statement(db);
+        statement.prepare("select format('create role %I login password %L', ?::text, ?::text)");
+        statement.addBindValue(login);
+        statement.addBindValue(password);
+        if (!statement.exec() || !statement.next()) {
+            error = errorText(statement.lastError());
+            return false;
+        }
+        QSqlQuery query(db);
+        if (query.exec(statement.value(0).toString()))
+            return true;
+        error = errorText(query.lastError());
+        // Made meanwhile by another session: there it is.
+        QSqlQuery check(db);
+        check.prepare("select 1 from pg_roles where rolname = ?");
+        check.addBindValue(login);
+        const bool made = check.exec() && check.next();
+        if (made)
+            error.clear();
+        return made;
+    });
 }
 
 bool createDatabase(const QStringList& files, QString& error)

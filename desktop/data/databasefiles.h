@@ -27,6 +27,32 @@ DsnKeys serverDsnKeys(const QString& libpqConnection, const QString& database);
 // The tables and views of the database nd.dsn names; error is set when it cannot be asked.
 QStringList existingTables(QString& error);
 
+// database/postgresql/stations.sql: the rights of the stations' login on a database that the
+// administrator owns. signals.sql: no login but a superuser may end or cancel another session
+// there (a login may otherwise end every session of its own role, those of other stations too).
+QString stationRightsFile(const QString& databaseDir);
+QString signalsFile(const QString& databaseDir);
+
+// Runs files on the database admin.databaseName of its server, logged in as admin, on a
+// connection of their own; :"station" in them stands for the login station.
+[[nodiscard]] bool loadServerFiles(
+    const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error);
+// The tables and views of admin.databaseName, asked as admin; error is set when it cannot be asked.
+QStringList serverTables(const ConnectionSettings& admin, QString& error);
+
+// What a login of a PostgreSQL server may do, asked through the login of settings.
+struct LoginPowers {
+    bool exists = false;
+    bool superuser = false;
+    bool createDatabases = false;
+    bool createRoles = false;
+};
+[[nodiscard]] bool loginPowers(
+    const ConnectionSettings& settings, const QString& login, LoginPowers& powers, QString& error);
+// Creates a login that may log in and nothing more; one that another session made meanwhile counts.
+[[nodiscard]] bool createLogin(
+    const ConnectionSettings& admin, const QString& login, const QString& password, QString& error);
+
 // A PostgreSQL database on the server of settings, through its maintenance database "postgres".
 [[nodiscard]] bool createServerDatabase(const ConnectionSettings& settings, QString& error);
 [[nodiscard]] bool dropServerDatabase(const ConnectionSettings& settings, QString& error);

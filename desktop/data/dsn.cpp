@@ -58,7 +58,9 @@ DsnKeys readDsnKeys(const QString& dsnFile)
 bool writeDsnKeys(const QString& dsnFile, const DsnKeys& keys)
 {
     QSaveFile file(dsnFile);
-    if (!file.open(QIODevice::WriteOnly))
+    // The file may hold the server's password: for the station's user alone.
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QString text = "[ODBC]\n";
     for (const auto& [key, value] : keys)

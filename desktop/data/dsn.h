@@ -28,7 +28,8 @@ struct ConnectionSettings {
 
 // The [ODBC] keys of a connection file; empty when the file cannot be read.
 DsnKeys readDsnKeys(const QString& dsnFile);
-// Writes keys as a connection file. False when the file cannot be written.
+// Writes keys as a connection file that only its owner may read (mode 600: it may hold the
+// server's password). False when the file cannot be written.
 [[nodiscard]] bool writeDsnKeys(const QString& dsnFile, const DsnKeys& keys);
 
 // The connection that keys describe; relative SQLite files lie in programFolder.

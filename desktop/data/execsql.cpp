@@ -12,7 +12,6 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
-#include <tuple>
 
 namespace korvell {
 
@@ -168,7 +167,7 @@ namespace {
 
 } // namespace
 
-SqlResult statementFailure(const QSqlError& error)
+SqlResult statementFailure(const QSqlError& error, const QString& hint)
 {
     Connection& connection = Connection::current();
     const QString text = describe(error);
@@ -179,7 +178,7 @@ SqlResult statementFailure(const QSqlError& error)
         return connectionFailure(text);
     }
     SqlResult result;
-    result.error = toastRefusal(error, connection.backend());
+    result.error = toastRefusal(error, connection.backend(), hint);
     result.lockTimedOut = isLockWaitTimeout(error, connection.backend());
     return result;
 }
@@ -264,38 +263,69 @@ namespace {
         return result;
     }
 
-    enum class Access { ReadWrite, ReadOnly };
-
-    SqlResult run(const QString& sql, const QVariantList& params, RecordSink* sink, Access access)
+    SqlResult run(const QString& sql, const QVariantList& params, RecordSink* sink)
     {
         Connection& connection = Connection::current();
         QString why;
         if (!connection.open(why))
             return openFailure(connection, why);
+        SqlResult result;
+        std::optional<QSqlError> failed;
+        {
+            Connection::AnswerWatch watch(connection);
+            failed = execute(connection, sql.trimmed(), params, result, sink);
+        }
+        return failed ? statementFailure(*failed) : result;
+    }
+
+    // How a report text is refused: the main line of the program's own refusals, and the hint
+    // under the database's refusal of the text as it reads it.
+    struct ReportTextRefusal {
+        QString mainLine;
+        QString readingHint;
+    };
+
+    // Has the database read a report text and, when run is set, runs it where nothing can be
+    // written and undone; its begin and end are watched like the statement.
+    SqlResult readReportText(const QString& sql, const ReportTextRefusal& refusal, bool run)
+    {
         const QString text = sql.trimmed();
+        Connection& connection = Connection::current();
+        QString why = reportTextRule(text, connection.backend());
+        if (!why.isEmpty())
+            return refuseText(refusal.mainLine, why);
+        if (!connection.open(why))
+            return openFailure(connection, why);
         SqlResult result;
         std::optional<QSqlError> failed;
         std::optional<QSqlError> unended;
+        bool unread = false;
+        int parameters = 0;
         {
-            // The begin and end of a read-only run are watched like its statement.
             Connection::AnswerWatch watch(connection);
-            if (access == Access::ReadWrite) {
-                failed = execute(connection, text, params, result, sink);
-            } else if (failed = connection.beginReadOnly(); !failed) {
-                failed = connection.oneStatement(text);
-                if (!failed)
-                    failed = execute(connection, text, params, result, sink);
+            if (failed = connection.beginReadOnly(); !failed) {
+                failed = connection.oneStatement(text, parameters);
+                unread = failed.has_value();
+                // A text that takes values has none to take here: it would fail at every run.
+                if (!failed && parameters == 0) {
+                    if (run)
+                        failed = execute(connection, text, {}, result);
+                    else
+                        result.ok = true;
+                }
                 // Ended before a failure is looked at: an aborted transaction answers nothing, not
                 // even the probe that tells a lost server from a refused statement.
                 unended = connection.endReadOnly();
             }
         }
-        // A run that could not be ended fails as well; a connection left read-only would refuse
-        // every later write: it is dropped once the failure has been told.
+        // A run that could not be ended fails as well; what it left on the connection could
+        // outlive it: the connection is dropped once the failure has been told.
         if (!failed)
             failed = unended;
         if (failed)
-            result = statementFailure(*failed);
+            result = statementFailure(*failed, unread ? refusal.readingHint : QString());
+        else if (parameters > 0)
+            result = refuseText(refusal.mainLine, QStringLiteral("语句不能带参数"));
         if (unended)
             connection.drop();
         return result;
@@ -305,42 +335,22 @@ namespace {
 
 SqlResult ExecSQL(const QString& sql, const QVariantList& params)
 {
-    return run(sql, params, nullptr, Access::ReadWrite);
+    return run(sql, params, nullptr);
 }
 
 SqlResult ExecSQL(const QString& sql, const QVariantList& params, RecordSink& sink)
 {
-    return run(sql, params, &sink, Access::ReadWrite);
+    return run(sql, params, &sink);
 }
 
 SqlResult ExecReadOnlySQL(const QString& sql)
 {
-    if (const QString why = reportTextRule(sql.trimmed(), currentBackend()); !why.isEmpty())
-        return refuseText(QStringLiteral("只能执行查询语句"), why);
-    return run(sql, {}, nullptr, Access::ReadOnly);
+    return readReportText(sql, { QStringLiteral("只能执行查询语句"), queryOnlyHint }, true);
 }
 
-bool checkReadOnlySQL(const QString& sql, const QString& refusal)
+bool checkReadOnlySQL(const QString& sql, const QString& refusal, const QString& readingHint)
 {
-    const QString text = sql.trimmed();
-    Connection& connection = Connection::current();
-    QString why = reportTextRule(text, connection.backend());
-    if (!why.isEmpty()) {
-        std::ignore = refuseText(refusal, why);
-        return false;
-    }
-    if (!connection.open(why)) {
-        std::ignore = openFailure(connection, why);
-        return false;
-    }
-    std::optional<QSqlError> refused;
-    {
-        Connection::AnswerWatch watch(connection);
-        refused = connection.oneStatement(text);
-    }
-    if (refused)
-        std::ignore = statementFailure(*refused);
-    return !refused;
+    return readReportText(sql, { refusal, readingHint }, false).ok;
 }
 
 QVariant sqlDate(const QDate& date)

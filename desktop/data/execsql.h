@@ -36,21 +36,26 @@ SqlResult ExecSQL(const QString& sql, const QVariantList& params = {});
 SqlResult ExecSQL(const QString& sql, const QVariantList& params, RecordSink& sink);
 
 // ExecSQL for texts that come from the database or the user (report queries): a query (its first
-// word SELECT or WITH) that the database itself reads as one statement, run where nothing can be
-// written, and undone; its begin and end are watched like the statement. Anything else does not
-// reach the database: the toast "只能执行查询语句" says why in its hint. Through ODBC, where the
-// database cannot be asked, a text with a ";" before its end is refused so. A text the database
-// reads as more statements ("select ...; commit; delete ...") is refused in its words.
+// word SELECT or WITH) that the database itself reads as one statement without parameters, run
+// where nothing can be written, ended by the database after reportRunBound(), and undone; its
+// begin and end are watched like the statement, and nothing it took stays on the connection.
+// Anything else does not run: the toast "只能执行查询语句" says why in its hint. Through ODBC,
+// where the database cannot be asked where a statement ends, a text with a ";" before its end is
+// refused so. A text the database reads as more statements ("select ...; commit; delete ...") is
+// refused in its words, with queryOnlyHint as the hint.
 SqlResult ExecReadOnlySQL(const QString& sql);
-// What ExecReadOnlySQL decides about sql, without running it: false when it would refuse it, told
-// alike, with refusal as the main line where ExecReadOnlySQL says "只能执行查询语句".
-[[nodiscard]] bool checkReadOnlySQL(const QString& sql, const QString& refusal);
 // The hint under "只能执行查询语句": what a text that comes from the user or the database must be.
 inline const QString queryOnlyHint = QStringLiteral("语句须是一条以SELECT或WITH开头、不写数据的查询");
+// What ExecReadOnlySQL decides about sql, having the database read it without running it: false
+// when it would refuse it, told alike, with refusal as the main line where ExecReadOnlySQL says
+// "只能执行查询语句" and readingHint under the database's refusal.
+[[nodiscard]] bool checkReadOnlySQL(
+    const QString& sql, const QString& refusal, const QString& readingHint = queryOnlyHint);
 
 // Tells a failed statement, begin or commit of the thread's connection: a server that no longer
-// answers as a lost connection (dropped, so that the next call opens afresh), else the refusal.
-SqlResult statementFailure(const QSqlError& error);
+// answers as a lost connection (dropped, so that the next call opens afresh), else the refusal
+// with hint under it.
+SqlResult statementFailure(const QSqlError& error, const QString& hint = {});
 
 bool isCommandText(const QString& sql);
 

@@ -1,6 +1,9 @@
-// korvell-initdb [--demo] [--force]: creates the database that "nd.dsn" of the program folder
-// names and loads the schema, the seeds, the report definitions and (with --demo) the demo data.
-// The program folder is $KORVELL_HOME, else the folder of this program.
+// korvell-initdb [--demo] [--force] [--admin LOGIN]: creates the database that "nd.dsn" of the
+// program folder names and loads the schema, the seeds, the report definitions and (with --demo)
+// the demo data. The program folder is $KORVELL_HOME, else the folder of this program.
+// On a PostgreSQL server the administrator's login (--admin, else the login of nd.dsn) creates and
+// owns the database and gives the stations' login of nd.dsn its rights on the rows. Its password
+// comes from PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
@@ -11,6 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace korvell;
 
@@ -30,6 +37,135 @@ bool removeSqliteFile(const QString& file)
     return !QFile::exists(file) || QFile::remove(file);
 }
 
+// A line typed on the terminal, not shown.
+QString askPassword(const QString& login)
+{
+    std::fprintf(stderr, "password of %s: ", qPrintable(login));
+    std::fflush(stderr);
+    termios shown {};
+    const bool terminal = tcgetattr(STDIN_FILENO, &shown) == 0;
+    if (terminal) {
+        termios hidden = shown;
+        hidden.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal)
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+    std::fprintf(stderr, "\n");
+    return QString::fromStdString(line);
+}
+
+int initEmbedded(const ConnectionSettings& settings, const QStringList& files, bool force)
+{
+    QString error;
+    if (QFile::exists(settings.databaseName)) {
+        const QStringList tables = existingTables(error);
+        if (!error.isEmpty())
+            return fail(error);
+        if (!tables.isEmpty() && !force)
+            return fail(settings.databaseName + " already holds " + QString::number(tables.size())
+                + " tables; run with --force to replace it");
+        resetConnection();
+        if (!tables.isEmpty() && !removeSqliteFile(settings.databaseName))
+            return fail("cannot remove " + settings.databaseName);
+    }
+    if (!createDatabase(files, error))
+        return fail(error);
+    return 0;
+}
+
+// The stations' login of nd.dsn, made by the administrator when the server lacks it.
+int ensureStationLogin(
+    const ConnectionSettings& admin, const LoginPowers& powers, const ConnectionSettings& station)
+{
+    QString error;
+    LoginPowers login;
+    if (!loginPowers(admin, station.user, login, error))
+        return fail(error);
+    if (login.exists)
+        return 0;
+    if (!powers.superuser && !powers.createRoles)
+        return fail("the stations' login " + station.user + " (UID= of nd.dsn) does not exist, and "
+            + admin.user + " may not create logins; have a superuser run: create role " + station.user
+            + " login password '<PWD= of nd.dsn>';");
+    if (!createLogin(admin, station.user, station.password, error))
+        return fail("cannot create the stations' login " + station.user + ": " + error);
+    std::printf("created the stations' login %s with the password of nd.dsn\n", qPrintable(station.user));
+    return 0;
+}
+
+int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings& station,
+    const QString& databaseDir, bool demo, bool force)
+{
+    QString error;
+    LoginPowers powers;
+    if (!loginPowers(admin, admin.user, powers, error)) {
+        if (!askable)
+            return fail("cannot log in to the server as " + admin.user + ": " + error);
+        admin.password = askPassword(admin.user);
+        error.clear();
+        if (!loginPowers(admin, admin.user, powers, error))
+            return fail("cannot log in to the server as " + admin.user + ": " + error);
+    }
+    const bool apart = station.user != admin.user;
+    if (apart && station.user.isEmpty())
+        return fail("nd.dsn names no UID=, the stations' login");
+    if (apart) {
+        if (const int failed = ensureStationLogin(admin, powers, station))
+            return failed;
+    }
+
+    const QString& name = admin.databaseName;
+    bool exists = true;
+    if (!serverDatabaseExists(admin, exists, error))
+        return fail(error);
+    bool replace = false;
+    if (exists) {
+        const QStringList tables = serverTables(admin, error);
+        if (!error.isEmpty())
+            return fail(error);
+        if (!tables.isEmpty() && !force)
+            return fail(name + " already holds " + QString::number(tables.size())
+                + " tables; run with --force to replace it");
+        replace = !tables.isEmpty();
+    }
+    if (replace && !dropServerDatabase(admin, error))
+        return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
+            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
+    // An empty database made beforehand (by its administrator) is filled as it is.
+    if (!exists || replace) {
+        if (!powers.superuser && !powers.createDatabases && !apart)
+            return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
+                + "--admin, for example: scripts/init-db --admin postgres");
+        if (!powers.superuser && !powers.createDatabases)
+            return fail(admin.user + " may not create databases; have a superuser run: alter role "
+                + admin.user + " createdb; (or create it for " + admin.user + ": create database " + name
+                + " owner " + admin.user + ";)");
+        if (!createServerDatabase(admin, error))
+            return fail(error);
+    }
+    QStringList files = databaseFiles(databaseDir, Backend::PostgreSQL, demo);
+    if (apart)
+        files << stationRightsFile(databaseDir);
+    if (powers.superuser)
+        files << signalsFile(databaseDir);
+    if (!loadServerFiles(admin, files, station.user, error))
+        return fail(error);
+    if (apart) {
+        std::printf("the stations' login %s may read and write the rows of %s\n", qPrintable(station.user),
+            qPrintable(name));
+    }
+    if (!powers.superuser) {
+        std::fprintf(stderr,
+            "init-db: %s is no superuser, so in %s a station may still end or cancel the sessions of the "
+            "other stations that share its login; have a superuser run: psql -d %s <%s\n",
+            qPrintable(admin.user), qPrintable(name), qPrintable(name), qPrintable(signalsFile(databaseDir)));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,13 +173,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     bool demo = false;
     bool force = false;
-    for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == "--demo")
+    QString adminLogin;
+    const QStringList arguments = app.arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--demo")
             demo = true;
-        else if (arg == "--force")
+        else if (arguments[i] == "--force")
             force = true;
+        else if (arguments[i] == "--admin" && i + 1 < arguments.size() && !arguments[i + 1].isEmpty())
+            adminLogin = arguments[++i];
         else
-            return fail("usage: init-db [--demo] [--force]");
+            return fail("usage: init-db [--demo] [--force] [--admin LOGIN]");
     }
 
     const QString folder = programFolder();
@@ -60,38 +200,27 @@ int main(int argc, char** argv)
         return fail(settings.problem);
     if (settings.backend == Backend::Odbc)
         return fail("nd.dsn names an ODBC driver; init-db creates SQLite and PostgreSQL databases only");
-
-    QString error;
-    bool exists = true;
-    if (settings.backend == Backend::SQLite)
-        exists = QFile::exists(settings.databaseName);
-    else if (!serverDatabaseExists(settings, exists, error))
-        return fail(error);
-
-    bool replace = false;
-    if (exists) {
-        const QStringList tables = existingTables(error);
-        if (!error.isEmpty())
-            return fail(error);
-        if (!tables.isEmpty() && !force)
-            return fail(settings.databaseName + " already holds " + QString::number(tables.size())
-                + " tables; run with --force to replace it");
-        replace = !tables.isEmpty();
-        resetConnection();
-    }
-    if (replace && settings.backend == Backend::SQLite && !removeSqliteFile(settings.databaseName))
-        return fail("cannot remove " + settings.databaseName);
-    if (replace && settings.backend == Backend::PostgreSQL && !dropServerDatabase(settings, error))
-        return fail(error);
+    if (settings.backend == Backend::SQLite && !adminLogin.isEmpty())
+        return fail("--admin is for a PostgreSQL server; the embedded database has no logins");
 
     QString databaseDir = qEnvironmentVariable("KORVELL_DATABASE_DIR");
     if (databaseDir.isEmpty())
         databaseDir = KORVELL_DATABASE_DIR;
-    const QStringList files = databaseFiles(databaseDir, settings.backend, demo);
-    // An empty server database made beforehand (by its administrator) is filled as it is.
-    const bool fillOnly = exists && !replace;
-    if (!(fillOnly ? loadDatabaseFiles(files, error) : createDatabase(files, error)))
-        return fail(error);
+    int failed = 0;
+    if (settings.backend == Backend::SQLite) {
+        failed = initEmbedded(settings, databaseFiles(databaseDir, settings.backend, demo), force);
+    } else {
+        ConnectionSettings admin = settings;
+        if (!adminLogin.isEmpty()) {
+            admin.user = adminLogin;
+            admin.password.clear();
+        }
+        const bool askable
+            = !adminLogin.isEmpty() && !qEnvironmentVariableIsSet("PGPASSWORD") && isatty(STDIN_FILENO);
+        failed = initServer(admin, askable, settings, databaseDir, demo, force);
+    }
+    if (failed)
+        return failed;
     resetConnection();
     std::printf("created %s%s\n", qPrintable(settings.databaseName), demo ? " with demo data" : "");
     return 0;

@@ -68,11 +68,11 @@ QString refusalWords(const QSqlError& error, Backend backend)
     return words.isEmpty() ? databaseDescription(error, backend) : words;
 }
 
-QString toastRefusal(const QSqlError& error, Backend backend)
+QString toastRefusal(const QSqlError& error, Backend backend, const QString& hint)
 {
     qWarning().noquote() << "database refused:" << error.text();
     const QString words = refusalWords(error, backend);
-    ShowToast("数据库发生错误: " + words, "", ToastRed);
+    ShowToast("数据库发生错误: " + words, hint, ToastRed);
     return words;
 }
 

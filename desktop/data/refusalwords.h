@@ -22,8 +22,8 @@ QString databaseDescription(const QSqlError& error, Backend backend);
 // The program's words for the causes it names, else the database's description of the error.
 QString refusalWords(const QSqlError& error, Backend backend);
 
-// Tells a refusal: the driver's full text to the log, "数据库发生错误: " and the words in a toast.
-// Returns the words.
-QString toastRefusal(const QSqlError& error, Backend backend);
+// Tells a refusal: the driver's full text to the log, "数据库发生错误: " and the words in a toast,
+// with hint under them. Returns the words.
+QString toastRefusal(const QSqlError& error, Backend backend, const QString& hint = {});
 
 } // namespace korvell

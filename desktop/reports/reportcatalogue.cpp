@@ -83,10 +83,11 @@ bool saveCatalogue(const std::vector<ReportDefinition>& rows)
         ShowToast(problem, catalogueNotSaved, ToastRed);
         return false;
     }
-    // Nor is a query stored that the read-only run would refuse at the print.
+    // Nor is a query stored that the read-only run would refuse at the print; the database's
+    // refusal names its row in the hint.
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!blank(rows[i].reportsql)
-            && !checkReadOnlySQL(rows[i].reportsql, QStringLiteral("第%1行的语句不是查询语句").arg(i + 1)))
+        const QString refusal = QStringLiteral("第%1行的语句不是查询语句").arg(i + 1);
+        if (!blank(rows[i].reportsql) && !checkReadOnlySQL(rows[i].reportsql, refusal, refusal))
             return false;
     }
     Transaction transaction;

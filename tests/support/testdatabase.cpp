@@ -1,5 +1,6 @@
 #include "tests/support/testdatabase.h"
 
+#include "desktop/data/connection.h"
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/loginstate.h"
@@ -24,7 +25,37 @@ namespace {
         Q_UNUSED(application);
     }
 
+    // A server database made as init-db makes it: by the administrator, who owns it, with the
+    // stations' rights; the stations' login made first when the server lacks it.
+    bool createStationDatabase(const korvell::ConnectionSettings& admin, bool demo, QString& problem)
+    {
+        korvell::LoginPowers station;
+        if (!korvell::loginPowers(admin, stationLogin(), station, problem))
+            return false;
+        if (!station.exists && !korvell::createLogin(admin, stationLogin(), stationLogin(), problem))
+            return false;
+        if (!korvell::createServerDatabase(admin, problem))
+            return false;
+        const QStringList files = korvell::databaseFiles(databaseDir(), korvell::Backend::PostgreSQL, demo)
+            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir());
+        return korvell::loadServerFiles(admin, files, stationLogin(), problem);
+    }
+
 } // namespace
+
+korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& newValue)
+{
+    for (auto& [key, value] : keys) {
+        if (key == name)
+            value = newValue;
+    }
+    return keys;
+}
+
+QString stationLogin()
+{
+    return QStringLiteral("korvell_station");
+}
 
 std::vector<korvell::Backend> testBackends()
 {
@@ -55,9 +86,12 @@ QString databaseDir()
     return QDir(source.isEmpty() ? QStringLiteral(KORVELL_SOURCE_TREE) : source).filePath("database");
 }
 
+TestDatabase* TestDatabase::live = nullptr;
+
 TestDatabase::TestDatabase(korvell::Backend backend, bool demo)
     : kind(backend)
 {
+    live = this;
     ensureApplication();
     previousFolder = korvell::loginState().myapppath;
     korvell::loginState().myapppath = programFolder();
@@ -66,49 +100,96 @@ TestDatabase::TestDatabase(korvell::Backend backend, bool demo)
         problem = "no temporary folder";
         return;
     }
-    korvell::DsnKeys keys;
-    if (backend != korvell::Backend::SQLite) {
-        const QString server = testServer();
-        if (server.isEmpty()) {
-            problem = "KORVELL_TEST_PG is not set";
-            return;
-        }
-        name = "korvell_test_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        keys = serverKeys = korvell::serverDsnKeys(server, name);
-    } else {
+    if (backend == korvell::Backend::SQLite) {
         name = programFolder() + "korvell.db";
-        keys = { { "DRIVER", "SQLite3" }, { "DATABASE", "korvell.db" } };
-    }
-    if (!korvell::writeDsnKeys(programFolder() + "nd.dsn", keys)) {
-        problem = "cannot write nd.dsn";
+        if (!korvell::writeDsnKeys(
+                programFolder() + "nd.dsn", { { "DRIVER", "SQLite3" }, { "DATABASE", "korvell.db" } }))
+            problem = "cannot write nd.dsn";
+        else if (!korvell::createDatabase(korvell::databaseFiles(databaseDir(), backend, demo), problem)
+            && problem.isEmpty())
+            problem = "the database could not be created";
         return;
     }
-    const korvell::Backend files = backend == korvell::Backend::Odbc ? korvell::Backend::PostgreSQL : backend;
-    if (!korvell::createDatabase(korvell::databaseFiles(databaseDir(), files, demo), problem)) {
+    const QString server = testServer();
+    if (server.isEmpty()) {
+        problem = "KORVELL_TEST_PG is not set";
+        return;
+    }
+    name = "korvell_test_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    serverKeys = korvell::serverDsnKeys(server, name);
+    if (!createStationDatabase(administrator(), demo, problem)) {
         if (problem.isEmpty())
             problem = "the database could not be created";
         return;
     }
-    if (backend == korvell::Backend::Odbc) {
-        for (auto& [key, value] : keys) {
-            if (key == "DRIVER")
-                value = "PostgreSQL Unicode";
-        }
-        korvell::resetConnection();
-        if (!korvell::writeDsnKeys(programFolder() + "nd.dsn", keys))
-            problem = "cannot write nd.dsn";
+    stationKeys = withKey(withKey(serverKeys, "UID", stationLogin()), "PWD", stationLogin());
+    if (backend == korvell::Backend::Odbc)
+        stationKeys = withKey(stationKeys, "DRIVER", "PostgreSQL Unicode");
+    if (!korvell::writeDsnKeys(programFolder() + "nd.dsn", stationKeys)) {
+        problem = "cannot write nd.dsn";
+        return;
+    }
+    // The tables a test adds are the stations' as Korvell's are.
+    for (const QString& rights :
+        { QString("select, insert, update, delete on tables"), QString("usage, select on sequences") }) {
+        const korvell::SqlResult granted = execAsAdministrator(
+            "alter default privileges in schema public grant " + rights + " to " + stationLogin());
+        if (!granted.ok)
+            problem = granted.error;
     }
 }
 
 TestDatabase::~TestDatabase()
 {
+    live = nullptr;
     korvell::resetConnection();
     if (!serverKeys.isEmpty()) {
         QString why;
-        if (!korvell::dropServerDatabase(korvell::connectionFromKeys(serverKeys, programFolder()), why))
+        if (!korvell::dropServerDatabase(administrator(), why))
             qWarning("test database %s left on the server: %s", qPrintable(name), qPrintable(why));
     }
     korvell::loginState().myapppath = previousFolder;
+}
+
+korvell::ConnectionSettings TestDatabase::administrator() const
+{
+    return serverKeys.isEmpty() ? korvell::ConnectionSettings()
+                                : korvell::connectionFromKeys(serverKeys, programFolder());
+}
+
+void TestDatabase::useAdministrator(bool on)
+{
+    if (stationKeys.isEmpty())
+        return;
+    korvell::resetConnection();
+    const korvell::DsnKeys admin
+        = kind == korvell::Backend::Odbc ? withKey(serverKeys, "DRIVER", "PostgreSQL Unicode") : serverKeys;
+    if (!korvell::writeDsnKeys(programFolder() + "nd.dsn", on ? admin : stationKeys))
+        ADD_FAILURE() << "cannot write nd.dsn";
+    // Open at once, as the connection was: a test may cut the server off before its next call.
+    QString why;
+    if (!korvell::Connection::current().open(why))
+        ADD_FAILURE() << why.toStdString();
+}
+
+AsAdministrator::AsAdministrator()
+{
+    if (TestDatabase::live)
+        TestDatabase::live->useAdministrator(true);
+    else
+        ADD_FAILURE() << "no test database lives";
+}
+
+AsAdministrator::~AsAdministrator()
+{
+    if (TestDatabase::live)
+        TestDatabase::live->useAdministrator(false);
+}
+
+korvell::SqlResult execAsAdministrator(const QString& sql)
+{
+    AsAdministrator administrator;
+    return korvell::ExecSQL(sql);
 }
 
 QString TestDatabase::programFolder() const

@@ -48,10 +48,19 @@ QString testServer();
 // database/ of the source tree (KORVELL_SOURCE_DIR, else the tree this was built from).
 QString databaseDir();
 
+// The login the stations of a server test database use: no superuser, no role, only the rights
+// that init-db gives the stations. Made by the administrator when the server lacks it.
+QString stationLogin();
+
+// keys with the value of the key name (spelt as written) replaced.
+korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& value);
+
 // A fresh database and a temporary program folder holding its "nd.dsn". While it lives the login
 // state's program folder points there and this thread's connection uses it. Dropped (PostgreSQL)
-// or deleted with the folder at the end. Odbc: a PostgreSQL database that nd.dsn names through
-// the server's ODBC driver ("PostgreSQL Unicode").
+// or deleted with the folder at the end. On a server the administrator (the login of
+// KORVELL_TEST_PG) creates and owns the database as init-db does, and nd.dsn names the stations'
+// login. Odbc: such a database that nd.dsn names through the server's ODBC driver
+// ("PostgreSQL Unicode").
 class TestDatabase {
 public:
     explicit TestDatabase(korvell::Backend backend, bool demo = false);
@@ -66,15 +75,38 @@ public:
     QString programFolder() const;
     // The database name: the SQLite file or the PostgreSQL database.
     const QString& databaseName() const { return name; }
+    // The server database as its administrator reaches it natively; empty for SQLite.
+    korvell::ConnectionSettings administrator() const;
 
 private:
+    // Points nd.dsn at the administrator (on) or back at the stations' login, and reopens this
+    // thread's connection. Nothing changes on SQLite.
+    void useAdministrator(bool on);
+
     korvell::Backend kind;
     QTemporaryDir folder;
-    korvell::DsnKeys serverKeys; // the native keys of a server database, to drop it
+    korvell::DsnKeys serverKeys; // the administrator's native keys of a server database
+    korvell::DsnKeys stationKeys; // nd.dsn's keys for the stations' login
+    friend class AsAdministrator;
+    static TestDatabase* live;
     QString name;
     QString problem;
     QString previousFolder;
 };
+
+// For a test's set-up that needs the administrator's powers (triggers, roles, sessions of others):
+// while it lives this thread's connection logs in as the administrator of the test database that
+// lives now.
+class AsAdministrator {
+public:
+    AsAdministrator();
+    ~AsAdministrator();
+    AsAdministrator(const AsAdministrator&) = delete;
+    AsAdministrator& operator=(const AsAdministrator&) = delete;
+};
+
+// Runs sql with the administrator's powers (as ExecSQL on SQLite): a test's change of the structure.
+korvell::SqlResult execAsAdministrator(const QString& sql);
 
 // Records every toast as "main|hint|kind".
 class RecordingToasts final : public korvell::ToastSink {

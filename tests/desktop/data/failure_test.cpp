@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <thread>
@@ -113,15 +114,19 @@ class Refusals : public testsupport::DatabaseTest { };
 TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
 {
     const QString insert = "insert into c_bzname (bzid,bzname,bzmsg,bzdesc) values (?,?,?,?)";
-    const QString role = db->databaseName() + "_reader"; // roles are the server's, not the database's
-    const std::tuple<QString, QVariantList, QString, QString> statements[] = {
-        // text, values, then what SQLite and a server say ("": stored; "-": not on SQLite)
+    const struct {
+        QString sql;
+        QVariantList params;
+        QString sqliteWords, serverWords; // "": stored; "-": not on SQLite
+        bool administrator = false; // run as the administrator, not as the stations' login
+    } statements[] = {
         { insert, { "1001", "检验组", "", "" }, "", "" },
         { insert, { "1001", "又一个", "", "" }, "数据重复", "数据重复" },
         { insert, { "1002", QString(51, u'长'), "", "" }, "-", "数据太长" },
         { insert, { QVariant(), "无代号", "", "" }, "NOT NULL constraint failed: c_bzname.bzid",
             "ERROR: null value in column \"bzid\" of relation \"c_bzname\" violates not-null constraint" },
-        { "create table korvell_checked (n int check (n > 0))", {}, "", "" },
+        { "create table korvell_checked (n int check (n > 0))", {}, "", "", true },
+        { "grant insert on korvell_checked to " + testsupport::stationLogin(), {}, "-", "", true },
         { "insert into korvell_checked (n) values (?)", { 0 }, "CHECK constraint failed: n > 0",
             "ERROR: new row for relation \"korvell_checked\" violates check constraint "
             "\"korvell_checked_n_check\"" },
@@ -131,16 +136,17 @@ TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
         { "select 1; select 2", {}, "Unable to execute multiple statements at a time", "" },
         { "select * from no_such_table", {}, "no such table: no_such_table",
             "ERROR: relation \"no_such_table\" does not exist" },
-        { "create role " + role, {}, "-", "" },
-        { "set role " + role, {}, "-", "" },
+        { "revoke insert on c_bzname from " + testsupport::stationLogin(), {}, "-", "", true },
         { insert, { "1003", "无权", "", "" }, "-", "ERROR: permission denied for table c_bzname" },
-        { "reset role", {}, "-", "" },
-        { "drop role " + role, {}, "-", "" },
+        { "grant insert on c_bzname to " + testsupport::stationLogin(), {}, "-", "", true },
     };
-    for (const auto& [sql, params, sqliteWords, serverWords] : statements) {
+    for (const auto& [sql, params, sqliteWords, serverWords, administrator] : statements) {
         const QString& words = GetParam() == Backend::SQLite ? sqliteWords : serverWords;
         if (words == "-")
             continue;
+        std::optional<testsupport::AsAdministrator> asAdministrator;
+        if (administrator)
+            asAdministrator.emplace();
         toasts.clear();
         const SqlResult result = ExecSQL(sql, params);
         EXPECT_EQ(result.error, words) << sql.toStdString();
@@ -198,8 +204,12 @@ TEST_P(Failures, ServerThatGoesAwayIsAConnectionFailureAndTheNextCallReconnects)
         GTEST_SKIP() << "an embedded database cannot go away";
     const int pid = testsupport::scalar("select pg_backend_pid()").toInt();
     ASSERT_GT(pid, 0);
-    // The server ends our session, as a restart or a network cut would; another thread has its own.
-    std::thread([pid] { ASSERT_TRUE(ExecSQL("select pg_terminate_backend(?)", { pid })); }).join();
+    // The server ends our session, as a restart or a network cut would; the administrator's, on
+    // another thread, may.
+    std::thread([pid] {
+        testsupport::AsAdministrator administrator;
+        ASSERT_TRUE(ExecSQL("select pg_terminate_backend(?)", { pid }));
+    }).join();
 
     const SqlResult lost = ExecSQL("select * from c_compmsg");
     EXPECT_FALSE(lost.ok);
@@ -291,15 +301,37 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
     EXPECT_TRUE(ExecSQL("select * from c_compmsg").ok);
 }
 
+// Also under a login that the server refuses a second connection: its refusal of the watch's
+// probe is an answer.
 TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "an embedded database has no network";
-    QElapsedTimer waited;
-    waited.start();
-    const SqlResult slow = ExecSQL("select pg_sleep(?)", { (answerWaitMilliseconds + 1500) / 1000.0 });
-    EXPECT_TRUE(slow.ok) << slow.error.toStdString();
-    EXPECT_GE(waited.elapsed(), answerWaitMilliseconds + 1000);
+    const QString single = db->databaseName() + "_single";
+    for (const QString& sql : { "create role " + single + " login connection limit 1",
+             "grant connect on database " + db->databaseName() + " to " + single,
+             "grant select on c_log to " + single })
+        ASSERT_TRUE(testsupport::execAsAdministrator(sql)) << sql.toStdString();
+    const QString dsn = loginState().myapppath + "nd.dsn";
+    const DsnKeys keys = readDsnKeys(dsn);
+    for (const bool limited : { false, true }) {
+        DsnKeys login = keys;
+        for (auto& [key, value] : login)
+            if (limited && key.compare("UID", Qt::CaseInsensitive) == 0)
+                value = single;
+        ASSERT_TRUE(writeDsnKeys(dsn, login));
+        resetConnection();
+        QElapsedTimer waited;
+        waited.start();
+        const SqlResult slow = ExecSQL(
+            "select pg_sleep(?), count(*) from c_log", { (answerWaitMilliseconds + 1500) / 1000.0 });
+        EXPECT_TRUE(slow.ok) << slow.error.toStdString();
+        EXPECT_GE(waited.elapsed(), answerWaitMilliseconds + 1000);
+    }
+    ASSERT_TRUE(writeDsnKeys(dsn, keys));
+    resetConnection();
+    EXPECT_TRUE(testsupport::execAsAdministrator("drop owned by " + single)
+        && testsupport::execAsAdministrator("drop role " + single));
 }
 
 // A connection whose set-up the database did not take is not used: every call fails with the
@@ -353,7 +385,8 @@ TEST_P(Failures, ATransactionRefusedAtBeginOrAtCommitIsToldAndStoresNothing)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "SQLite defers no constraint to the commit";
-    ASSERT_TRUE(ExecSQL("create table korvell_deferred (n int unique deferrable initially deferred)"));
+    ASSERT_TRUE(testsupport::execAsAdministrator(
+        "create table korvell_deferred (n int unique deferrable initially deferred)"));
     const QString insert = "insert into korvell_deferred (n) values (1)";
     {
         Transaction transaction;
@@ -379,7 +412,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     ASSERT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", "b"));
     const bool server = GetParam() != Backend::SQLite;
     ASSERT_TRUE(!server
-        || (ExecSQL("create sequence korvell_counter") && ExecSQL("set standard_conforming_strings=off")));
+        || (testsupport::execAsAdministrator("create sequence korvell_counter")
+            && ExecSQL("set standard_conforming_strings=off")));
     // Only a query reaches the database, and there it can neither write nor reach outside.
     const QString written = "/tmp/korvell-copied-" + db->databaseName().section('/', -1);
     for (const QString& sql : { QString("delete from c_log"), QString("update c_log set logmsg='x'"),
@@ -395,7 +429,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     // server all are refused alike; SQLite reads some as one (the second of a pair).
     const QStringList refused { GetParam() == Backend::Odbc
             ? "只能执行查询语句|经ODBC连接时，语句中只能在末尾有分号|1"
-            : "数据库发生错误: ERROR: cannot insert multiple commands into a prepared statement||1" };
+            : "数据库发生错误: ERROR: cannot insert multiple commands into a prepared statement|"
+                + queryOnlyHint + "|1" };
     const std::pair<QString, bool> texts[] = {
         { "select 1; delete from c_log", false }, { "select 1; commit; delete from c_log", false },
         { "select array['a]'] as x; commit; delete from c_log; -- '", false }, // a subscript or a name
@@ -407,6 +442,8 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
         toasts.clear();
         EXPECT_EQ(ExecReadOnlySQL(sql).ok, !server && oneOnSqlite) << sql.toStdString();
         EXPECT_TRUE(!server || toasts.lines == refused) << toasts.last().toStdString();
+        EXPECT_TRUE(server || oneOnSqlite || toasts.last().section('|', 1) == queryOnlyHint + "|1")
+            << toasts.last().toStdString();
         EXPECT_EQ(testsupport::scalar("select logmsg from c_log").toString(), "b") << sql.toStdString();
     }
     const SqlResult read = ExecReadOnlySQL("select logmsg from c_log where username='a'");
@@ -416,23 +453,58 @@ TEST_P(Failures, ReadOnlyTextsWriteNothingAndLeaveTheConnectionWritable)
     EXPECT_EQ(testsupport::rowCount("c_log"), 0);
     if (server)
         return;
-    // A connection that SQLite leaves query-only is not used for the next write, and a text that
-    // it would not make read-only does not run. Either way the user is told what failed.
-    const std::tuple<const char*, int, QString> modes[] = {
-        { "OFF", SQLITE_IGNORE, "无法将数据库连接设为可写" },
-        { "OFF", SQLITE_DENY, "无法将数据库连接设为可写: not authorized" },
-        { "ON", SQLITE_IGNORE, "无法将数据库连接设为只读" },
-        { "ON", SQLITE_DENY, "无法将数据库连接设为只读: not authorized" },
+    // A text whose own connection SQLite would not make query-only does not run, and the user is
+    // told why; the program's connection writes on.
+    const std::pair<int, QString> answers[] = {
+        { SQLITE_IGNORE, "无法将数据库连接设为只读" },
+        { SQLITE_DENY, "无法将数据库连接设为只读: not authorized" },
     };
-    for (const auto& [setting, answer, told] : modes) {
-        const IgnoredPragma pragma("query_only", setting, nullptr, answer);
+    for (const auto& [answer, told] : answers) {
+        const IgnoredPragma pragma("query_only", "ON", nullptr, answer);
         resetConnection();
         toasts.clear();
-        EXPECT_FALSE(ExecReadOnlySQL("select count(*) from c_log").ok) << setting;
-        EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: " + told + "||1" }) << setting;
-        EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", setting));
+        EXPECT_FALSE(ExecReadOnlySQL("select count(*) from c_log").ok) << told.toStdString();
+        EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: " + told + "||1" });
+        EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "a", told));
     }
-    EXPECT_EQ(testsupport::rowCount("c_log"), 4);
+    EXPECT_EQ(testsupport::rowCount("c_log"), 2);
+}
+
+// A report text is ended at its bound by the database's own means and told as a refusal; the
+// connection goes on at once, and nothing the text took or set on it stays there.
+TEST_P(Failures, AReportRunEndsAtItsBoundAndLeavesNothingOnTheConnection)
+{
+    const bool server = GetParam() != Backend::SQLite;
+    const QString session = server ? "select pg_backend_pid()" : "select hex(fts3_tokenizer('simple'))";
+    const QVariant before = testsupport::scalar(session);
+    ASSERT_TRUE(before.isValid());
+    const int bound = setReportRunBound(1000);
+    QElapsedTimer waited;
+    waited.start();
+    toasts.clear();
+    // Unbounded, a minute or more.
+    const SqlResult endless = ExecReadOnlySQL("with recursive r(i) as (select 1 union all select i+1 from r "
+                                              "where i < 100000000) select count(*) from r");
+    setReportRunBound(bound);
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_FALSE(endless.ok || endless.connectionLost);
+    EXPECT_EQ(toasts.lines,
+        QStringList { "数据库发生错误: "
+            + QString(server ? "ERROR: canceling statement due to statement timeout" : "interrupted")
+            + "||1" });
+    EXPECT_EQ(testsupport::scalar(session), before);
+    const QStringList takers = server
+        ? QStringList { "select pg_advisory_lock(4242)", "select * from (select pg_advisory_lock(4242)) l",
+              "select pg_advisory_lock_shared(4242)" }
+        : QStringList { "select fts3_tokenizer('simple', fts3_tokenizer('porter'))" };
+    for (const QString& sql : takers) {
+        EXPECT_TRUE(ExecReadOnlySQL(sql).ok) << sql.toStdString();
+        EXPECT_EQ(testsupport::scalar(session), before) << sql.toStdString();
+        if (server) // another station's connection takes the key at once
+            std::thread([&] {
+                EXPECT_TRUE(testsupport::scalar("select pg_try_advisory_lock(4242)").toBool());
+            }).join();
+    }
 }
 
 TEST(Toasts, AToastFromAWorkerThreadIsShownOnTheProgramsThread)

@@ -1,5 +1,7 @@
 // init-db: creates the database nd.dsn names, refuses one that holds tables, --force replaces it,
-// --demo adds the demo data.
+// --demo adds the demo data. On a server the administrator (--admin) creates it for the stations'
+// login of nd.dsn, which may then use the rows and nothing more, and init-db says what an
+// administrator lacks.
 #include "data_rows.h"
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
@@ -7,7 +9,10 @@
 #include "desktop/data/loginstate.h"
 #include "tests/support/testdatabase.h"
 
+#include "desktop/data/connection.h"
+
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace korvell;
@@ -19,13 +24,19 @@ struct ToolRun {
     QString output;
 };
 
-ToolRun initDb(const QString& home, const QStringList& arguments)
+// admin: the administrator's login and password for a server database.
+ToolRun initDb(const QString& home, QStringList arguments, const ConnectionSettings& admin = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("KORVELL_HOME", home);
     environment.insert("KORVELL_DATABASE_DIR", testsupport::databaseDir());
+    if (!admin.user.isEmpty()) {
+        arguments << "--admin" << admin.user;
+        environment.insert("PGPASSWORD", admin.password);
+    }
     process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(KORVELL_INITDB, arguments);
     process.waitForFinished(120000);
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -41,13 +52,11 @@ protected:
         ASSERT_TRUE(home.isValid());
         if (GetParam() == Backend::PostgreSQL) {
             // The same server as the test database, another database.
-            DsnKeys keys = readDsnKeys(db->programFolder() + "nd.dsn");
-            for (auto& [key, value] : keys) {
-                if (key == "DATABASE")
-                    value += "_initdb";
-            }
-            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
-            created = connectionFromKeys(keys, home.path() + "/");
+            admin = db->administrator();
+            admin.databaseName += "_initdb";
+            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
+                testsupport::withKey(
+                    readDsnKeys(db->programFolder() + "nd.dsn"), "DATABASE", admin.databaseName)));
         }
     }
     void TearDown() override
@@ -55,8 +64,8 @@ protected:
         if (db)
             useHome(false);
         QString why;
-        if (GetParam() == Backend::PostgreSQL && !created.databaseName.isEmpty()) {
-            EXPECT_TRUE(dropServerDatabase(created, why)) << why.toStdString();
+        if (GetParam() == Backend::PostgreSQL && !admin.databaseName.isEmpty()) {
+            EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         }
         testsupport::DatabaseTest::TearDown();
     }
@@ -67,13 +76,20 @@ protected:
         resetConnection();
     }
 
+    // What the test's administrator runs on the server (roles are the server's, not a database's).
+    void asAdministrator(const QString& sql)
+    {
+        testsupport::AsAdministrator administrator;
+        ASSERT_TRUE(ExecSQL(sql).ok) << sql.toStdString();
+    }
+
     QTemporaryDir home;
-    ConnectionSettings created;
+    ConnectionSettings admin; // the test server's administrator on the database init-db makes
 };
 
 TEST_P(InitDb, CreatesRefusesAndReplaces)
 {
-    const ToolRun first = initDb(home.path(), {});
+    const ToolRun first = initDb(home.path(), {}, admin);
     ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
     if (GetParam() == Backend::SQLite) {
         // Without nd.dsn the embedded database is the default.
@@ -85,7 +101,7 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "u", "kept"));
     useHome(false);
 
-    const ToolRun refused = initDb(home.path(), { "--demo" });
+    const ToolRun refused = initDb(home.path(), { "--demo" }, admin);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.output.contains("--force")) << refused.output.toStdString();
     useHome(true);
@@ -93,13 +109,110 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     EXPECT_EQ(testsupport::rowCount("c_procname"), 0);
     useHome(false);
 
-    const ToolRun replaced = initDb(home.path(), { "--force", "--demo" });
+    const ToolRun replaced = initDb(home.path(), { "--force", "--demo" }, admin);
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
     useHome(true);
     EXPECT_EQ(testsupport::rowCount("c_log"), 0);
     EXPECT_GT(testsupport::rowCount("c_procname"), 0);
     EXPECT_GT(testsupport::rowCount("c_employee", "bz_id=?", { "1001" }), 0);
     EXPECT_GT(testsupport::rowCount("c_employee", "bz_id=?", { "1002" }), 0);
+}
+
+// Natively and through psqlODBC the stations' login may use the rows and nothing more: no
+// structure, no server files, and no ending or cancelling of another station's session.
+TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
+{
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "the embedded database has no logins";
+    const ToolRun made = initDb(home.path(), {}, admin);
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    const DsnKeys station = readDsnKeys(home.filePath("nd.dsn"));
+    EXPECT_EQ(QFile::permissions(home.filePath("nd.dsn")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Another station on the same login.
+    QSqlDatabase other = QSqlDatabase::addDatabase("QPSQL", "other-station");
+    other.setDatabaseName(admin.databaseName);
+    applyServerLogin(other, connectionFromKeys(station, home.path() + "/"));
+    ASSERT_TRUE(other.open()) << other.lastError().text().toStdString();
+    QSqlQuery pidQuery(other);
+    ASSERT_TRUE(pidQuery.exec("select pg_backend_pid()") && pidQuery.next());
+    const QString pid = pidQuery.value(0).toString();
+
+    const struct {
+        QString sql;
+        bool ok;
+    } cases[] = {
+        { "select count(*) from c_main_sts", true },
+        { "insert into c_log (logdate,username,logmsg) values (current_timestamp,'u','t')", true },
+        { "delete from c_log", true },
+        { "select 1 from pg_roles r where rolname=current_user and not rolsuper and not rolcreaterole "
+          "and not rolcreatedb and not exists (select 1 from pg_auth_members m where m.member=r.oid)",
+            true },
+        { "create table c_more (n int)", false },
+        { "drop table c_log", false },
+        { "select pg_read_file('PG_VERSION')", false },
+        { "select pg_terminate_backend(" + pid + ")", false },
+        { "select pg_cancel_backend(" + pid + ")", false },
+    };
+    for (const QString& driver : { QStringLiteral("PostgreSQL"), QStringLiteral("PostgreSQL Unicode") }) {
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(station, "DRIVER", driver)));
+        useHome(true);
+        for (const auto& [sql, ok] : cases) {
+            const SqlResult result = ExecSQL(sql);
+            EXPECT_EQ(result.ok && (!result.rs || !result.rs->eof()), ok)
+                << driver.toStdString() << ": " << sql.toStdString() << " " << result.error.toStdString();
+        }
+        EXPECT_TRUE(QSqlQuery(other).exec("select 1")) << "the other station's session goes on";
+    }
+    other = {};
+    QSqlDatabase::removeDatabase("other-station");
+}
+
+// What the administrator lacks is said; a login it may make is made, one it may not is named.
+TEST_P(InitDb, SaysWhatTheAdministratorLacks)
+{
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "the embedded database has no logins";
+    const QString prefix = "korvell_" + db->databaseName().right(8);
+    const struct {
+        QString powers; // of the administrator's login
+        bool stationExists;
+        int exitCode;
+        QStringList said;
+        bool withAdmin = true; // else the stations' login of nd.dsn is the administrator too
+    } cases[] = {
+        { "createdb", true, 0, { "no superuser", "signals.sql" } },
+        { "createdb", false, 1, { "does not exist", "create role " + prefix + "_station" } },
+        { "createdb createrole", false, 0, { "created the stations' login", "no superuser" } },
+        { "", true, 1, { "may not create databases", "createdb" } },
+        { "", true, 1, { "may not create databases", "--admin" }, false },
+    };
+    for (const auto& c : cases) {
+        ConnectionSettings lacking = admin;
+        lacking.user = lacking.password = prefix + "_admin";
+        asAdministrator(
+            "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers);
+        if (c.stationExists)
+            asAdministrator("create role " + prefix + "_station login password 'pw'");
+        const DsnKeys keys
+            = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
+
+        const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
+        for (const QString& words : c.said)
+            EXPECT_TRUE(run.output.contains(words))
+                << c.powers.toStdString() << ": " << run.output.toStdString();
+        if (run.exitCode == 0) {
+            useHome(true);
+            EXPECT_EQ(testsupport::rowCount("c_main_sts"), 7) << "the stations' login reads the rows";
+            useHome(false);
+        }
+        QString why;
+        EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
+        asAdministrator("drop role if exists " + prefix + "_station, " + lacking.user);
+    }
 }
 
 TEST_P(InitDb, RefusesUnknownArgumentsAndOdbcFiles)

@@ -252,14 +252,14 @@ TEST_P(GridEditorDb, DatabaseFailuresAreCountedInsteadOfReportedAsSuccess)
     auto& [sheet, editor] = open(bzformConfig());
     type(sheet, 1, { "1001", "检验组", "", "" });
     // Rows stored without their log line are told as saved, after the database's toast about it.
-    ASSERT_TRUE(ExecSQL("alter table c_log rename to c_log_away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_log rename to c_log_away"));
     toasts.clear();
     EXPECT_EQ(editor.save().saved, 1);
     EXPECT_TRUE(toasts.lines.first().startsWith("数据库发生错误: "));
     EXPECT_EQ(toasts.last(), bzformConfig().successText + "||1");
-    ASSERT_TRUE(ExecSQL("alter table c_log_away rename to c_log"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_log_away rename to c_log"));
     type(sheet, 3, { "1002", "称重组", "", "" });
-    ASSERT_TRUE(ExecSQL("drop table c_bzname"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("drop table c_bzname"));
     toasts.clear();
     const SaveOutcome outcome = editor.save();
     EXPECT_EQ(outcome.saved, 0);
@@ -346,7 +346,8 @@ TEST_P(GridEditorDb, RightsCodesDecideSavingAndDeleting)
             auto& [sheet, editor] = open(*c);
             type(sheet, sheet.rows() - 1, recordTexts(*c, 2));
             if (!k.code) {
-                ASSERT_TRUE(ExecSQL("alter table c_programgroup rename to c_programgroup_away"));
+                ASSERT_TRUE(testsupport::execAsAdministrator(
+                    "alter table c_programgroup rename to c_programgroup_away"));
             }
             toasts.clear();
             dialogs.answers = { platform::Answer::Ok };
@@ -359,7 +360,8 @@ TEST_P(GridEditorDb, RightsCodesDecideSavingAndDeleting)
             EXPECT_EQ(editor.deleteOnMouseButton(2, masterdatatest::rowOf(sheet, recordTexts(*c, 1).first())),
                 k.remove);
             if (!k.code) {
-                ASSERT_TRUE(ExecSQL("alter table c_programgroup_away rename to c_programgroup"));
+                ASSERT_TRUE(testsupport::execAsAdministrator(
+                    "alter table c_programgroup_away rename to c_programgroup"));
             }
             ASSERT_TRUE(ExecSQL(
                 "delete from " + c->table + " where " + keyField(*c) + "<>?", { masterdatatest::tester }));
@@ -413,7 +415,7 @@ TEST_P(GridEditorDb, AFailedDeleteKeepsItsRowAndShowsTheDatabaseError)
     storeRecords(c, 1, 1);
     grant("procform", "1", "1");
     auto& [sheet, editor] = open(c);
-    ASSERT_TRUE(ExecSQL("drop table c_procname"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("drop table c_procname"));
     dialogs.answers = { platform::Answer::Ok };
     toasts.clear();
     const int rows = sheet.rows();

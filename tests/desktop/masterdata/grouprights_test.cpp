@@ -262,13 +262,13 @@ TEST_P(GroupRightsDb, RightsThatCouldNotBeReadAreNeitherShownNorSaved)
 {
     editor.loadGroups();
     const int row = rowOf("管理员");
-    ASSERT_TRUE(ExecSQL("alter table c_usergroup rename to c_usergroup_away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_usergroup rename to c_usergroup_away"));
     toasts.clear();
     EXPECT_FALSE(editor.showRights(row));
     EXPECT_EQ(toasts.lines.size(), 2) << "the toast taken away, then one failure";
     for (int r = 1; r < rights.rows(); ++r)
         EXPECT_TRUE(rights.cellText(r, 2).isEmpty() && rights.cellText(r, 3).isEmpty()) << r;
-    ASSERT_TRUE(ExecSQL("alter table c_usergroup_away rename to c_usergroup"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_usergroup_away rename to c_usergroup"));
 
     toasts.clear();
     EXPECT_EQ(editor.save(row).saved, 0);
@@ -284,8 +284,9 @@ TEST_P(GroupRightsDb, RefusedRowsAreCountedAndARefusedDeleteKeepsTheGroup)
 {
     const bool sqlite = GetParam() == Backend::SQLite;
     if (!sqlite) {
-        ASSERT_TRUE(ExecSQL("create function refuse_rights() returns trigger language plpgsql as "
-                            "$$ begin raise exception 'refused'; end $$"));
+        ASSERT_TRUE(testsupport::execAsAdministrator(
+            "create function refuse_rights() returns trigger language plpgsql as "
+            "$$ begin raise exception 'refused'; end $$"));
     }
     const QList<std::pair<QString, QString>> refusals {
         { "insert", "new.groupname='拒绝组' and new.progname='机组信息设置'" },
@@ -293,7 +294,7 @@ TEST_P(GroupRightsDb, RefusedRowsAreCountedAndARefusedDeleteKeepsTheGroup)
     };
     for (const auto& [event, condition] : refusals) {
         const QString head = QStringLiteral("create trigger refuse_%1 before %1 on c_usergroup ").arg(event);
-        ASSERT_TRUE(ExecSQL(sqlite
+        ASSERT_TRUE(testsupport::execAsAdministrator(sqlite
                 ? head + "when " + condition + " begin select raise(abort,'refused'); end"
                 : head + "for each row when (" + condition + ") execute function refuse_rights()"));
     }

@@ -203,10 +203,10 @@ TEST_P(DesignerWindow, WhatCouldNotBeReadIsNotSavedOver)
     const int reports = testsupport::rowCount("c_reportname");
     const int bindings = testsupport::rowCount("c_report_setup", "reportname='rkreport'");
     ASSERT_GT(bindings, 0);
-    ASSERT_TRUE(ExecSQL("alter table c_reportname rename to away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_reportname rename to away"));
     window->close();
     window->show();
-    ASSERT_TRUE(ExecSQL("alter table away rename to c_reportname"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table away rename to c_reportname"));
     window->Grid3->sheet().setCellText(1, 1, "typed");
     window->Grid3->sheet().setCellText(1, 2, "新报表");
     window->Grid3->sheet().setCellText(1, 3, "c_proc_main");
@@ -216,9 +216,9 @@ TEST_P(DesignerWindow, WhatCouldNotBeReadIsNotSavedOver)
 
     window->close();
     window->show();
-    ASSERT_TRUE(ExecSQL("alter table c_report_setup rename to away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_report_setup rename to away"));
     choose("产品入库单");
-    ASSERT_TRUE(ExecSQL("alter table away rename to c_report_setup"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table away rename to c_report_setup"));
     bind("serialno", 1, 3, 1, "1");
     window->Command1[5]->click();
     EXPECT_EQ(toasts.last(), refused);

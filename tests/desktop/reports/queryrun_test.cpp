@@ -154,7 +154,7 @@ TEST_P(QueryRun, AFailedStatementLeavesTheCaptionRowAlone)
 {
     platform::SheetModel sheet;
     ASSERT_TRUE(runQuery(kcabnormalformConfig(), {}, sheet).ran);
-    ASSERT_TRUE(ExecSQL("drop view proc_main").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("drop view proc_main").ok);
     const QueryOutcome outcome = runQuery(kcabnormalformConfig(), {}, sheet);
     EXPECT_FALSE(outcome.ran);
     EXPECT_FALSE(outcome.totalsRow);

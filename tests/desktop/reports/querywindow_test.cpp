@@ -201,7 +201,7 @@ TEST_P(QueryWindowTest, AFailedRunShowsNothingToSortExportOrPrint)
     ASSERT_NE(w, nullptr);
     click(w, "Command1");
     EXPECT_TRUE(child<QPushButton>(w, "Command4")->isEnabled());
-    ASSERT_TRUE(ExecSQL("drop view proc_main").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("drop view proc_main").ok);
     click(w, "Command1");
     const platform::SheetModel& s = w->Grid1->sheet();
     EXPECT_EQ(s.rows(), 1);

@@ -75,8 +75,21 @@ TEST_P(ReportDesign, CatalogueRefusalsKeepWhatIsStored)
         { { kept, { "rkreport", "又一个", "c_proc_main", "" } }, "报表代号rkreport重复|报表定义没有保存|1" },
         { { { "x", "y", "c_proc_main", "delete from c_proc_main" } },
             "第1行的语句不是查询语句|报表定义没有保存|1" },
+        // A text with a placeholder, refused by the server natively as it reads it, names its row.
+        { { kept, { "x", "y", "c_proc_main", "select logmsg from c_log where logmsg = ?" } },
+            GetParam() == Backend::PostgreSQL
+                ? "数据库发生错误: ERROR: syntax error at end of input|第2行的语句不是查询语句|1"
+                : "第2行的语句不是查询语句|语句不能带参数|1" },
+        // Through ODBC the database is not asked ("": not refused).
+        { { kept, { "x", "y", "c_proc_main", "select nosuch from c_log" } },
+            GetParam() == Backend::SQLite ? "数据库发生错误: no such column: nosuch|第2行的语句不是查询语句|1"
+                : GetParam() == Backend::Odbc
+                ? ""
+                : "数据库发生错误: ERROR: column \"nosuch\" does not exist|第2行的语句不是查询语句|1" },
     };
     for (const Case& c : cases) {
+        if (c.toast.isEmpty())
+            continue;
         toasts.clear();
         EXPECT_FALSE(saveCatalogue(c.rows));
         EXPECT_EQ(toasts.lines, QStringList { c.toast });
@@ -136,7 +149,10 @@ TEST_P(ReportDesign, OnlyQueriesRunAndFillTheSheet)
         // Words that only look like it.
         { "select 'a; delete from b' as t, 1 as \"update\";", "SP" }, { "select 1; -- delete", "P" },
         { "select replace(logmsg,'a','b') as updated_at, E'\\n' from c_log /* ; drop */", "P" },
-        { "select $tag$;delete$tag$ as t from c_log", "P" }, { "select 1 as [;into]", "S" } };
+        { "select $tag$;delete$tag$ as t from c_log", "P" }, { "select 1 as [;into]", "S" },
+        // A text that takes values, which no print gives it.
+        { "select logmsg from c_log where logmsg = ?", "" },
+        { "select logmsg from c_log where logmsg = ?1", "" } };
     ASSERT_TRUE(saveCatalogue({ { "rkreport", "产品入库单", "c_proc_main", "" } }));
     // What the designer or its catalogue editor stores runs at the print, and what they refuse does not.
     for (const Case& c : cases) {

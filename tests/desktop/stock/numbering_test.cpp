@@ -70,7 +70,7 @@ TEST_P(Numbering, StationBelowOneIsRefused)
 
 TEST_P(Numbering, FailedMaximumGivesNoNumber)
 {
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     toasts.clear();
     EXPECT_FALSE(count_num(day, "1"));
     EXPECT_FALSE(NextStockInSlipNo(day, "1"));

@@ -569,9 +569,9 @@ TEST_P(OrderHandlers, RightsThatCouldNotBeReadAreNoRefusal)
             EXPECT_TRUE(enabled(form.get(), button)) << button;
         }
     };
-    ASSERT_TRUE(ExecSQL("alter table c_usergroup rename to away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_usergroup rename to away"));
     clickingSays("数据库发生错误: ");
-    ASSERT_TRUE(ExecSQL("alter table away rename to c_usergroup"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table away rename to c_usergroup"));
     if (GetParam() == Backend::SQLite)
         return; // an embedded database cannot go away
     stocktest::ServerStaysAway away;

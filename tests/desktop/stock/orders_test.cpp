@@ -142,7 +142,7 @@ TEST_P(Orders, TheFirstFailureStopsTheImport)
     ASSERT_TRUE(stocktest::stopFailingUpdates());
     EXPECT_EQ(statusOf("20C"), "00");
 
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     const ImportOutcome lookup = stageSerials(StockOutOrders, { "20A", "20B" }, stockOut);
     EXPECT_TRUE(lookup.stopped());
     EXPECT_EQ(lookup.left, 2);
@@ -204,7 +204,7 @@ TEST_P(Orders, BookingMovesOnlyTheOrdersStagedItemsAndLogsOnce)
 TEST_P(Orders, FailedBookingKeepsTheOrderPending)
 {
     ASSERT_TRUE(orderItem("20A", "31", ckOrder));
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     const BookingOutcome o = bookOrder(StockOutOrders, { ckOrder, "1", "王五", "客户" }, { { "20A", "31" } });
     EXPECT_TRUE(o.booked.isEmpty());
     EXPECT_EQ(o.left, 1);
@@ -368,7 +368,7 @@ TEST_P(Orders, AStoppedBookingLogsTheLinesItBooked)
         ASSERT_TRUE(orderItem(serial, "31", ckOrder));
     OrderSession session(StockOutOrders);
     ASSERT_EQ(session.open(day), OrderSession::Opening::Resumed);
-    ASSERT_TRUE(ExecSQL("alter table c_log rename to c_log_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_log rename to c_log_away").ok);
     const std::tuple<const char*, QString, QDateTime> stops[] { { "20B", "系统管理员", clock.now() },
         { "20A", "钱芳", QDateTime(day.addDays(1), QTime(8, 30)) } };
     for (const auto& [failing, user, at] : stops) {
@@ -378,7 +378,7 @@ TEST_P(Orders, AStoppedBookingLogsTheLinesItBooked)
         EXPECT_EQ(session.book("王五", "客户", {}).booked.size(), 1);
         ASSERT_TRUE(stocktest::stopFailingUpdates());
     }
-    ASSERT_TRUE(ExecSQL("alter table c_log_away rename to c_log").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_log_away rename to c_log").ok);
     loginState().gyname = "系统管理员";
     clock.set(QDateTime(day.addDays(2), QTime(7, 0)));
     session.settleLog();
@@ -456,9 +456,9 @@ TEST_P(Orders, AnUndoSetsTheImportAndBookButtons)
     ASSERT_EQ(staging.startImport(), OrderSession::Work::SameOrder);
     ASSERT_EQ(staging.import({ "20A", "20B" }).staged, 2);
     EXPECT_EQ(buttons(), "01");
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     EXPECT_TRUE(staging.undo(QString("20A"))) << "the grid is read again";
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main_away rename to c_proc_main").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main_away rename to c_proc_main").ok);
     EXPECT_EQ(buttons(), "01");
     for (const char* serial : { "20A", "20B" })
         ASSERT_TRUE(staging.undo(QString(serial)));

@@ -190,10 +190,10 @@ TEST_P(RkFormOrders, SingleItemDeleteAndRestore)
 
     // A statement that fails is no success.
     select(form.get(), weighed);
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     toasts.clear();
     button(form.get(), 3)->click();
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main_away rename to c_proc_main").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main_away rename to c_proc_main").ok);
     ASSERT_EQ(toasts.lines.size(), 2); // the closed toast, then the database's error
     EXPECT_TRUE(toasts.last().startsWith("数据库发生错误")) << toasts.last().toStdString();
 }

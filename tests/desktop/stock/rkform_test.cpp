@@ -177,7 +177,7 @@ TEST_P(RkForm, ChoosingFillsSpecificationTareTeamAndMachineGroup)
 
     // A product whose data could not be read keeps nothing of the last one: no item is weighed
     // with another product's size and tare.
-    ASSERT_TRUE(ExecSQL("alter table c_procname rename to away"));
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_procname rename to away"));
     choose(form.get(), "Combo1_0", "A1");
     EXPECT_EQ(text(form.get(), "Text4"), "");
     EXPECT_EQ(text(form.get(), "Text5"), "");
@@ -291,7 +291,7 @@ TEST_P(RkForm, FailedBookingKeepsTheItemsWaitingAndTheWindowOpen)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(toasts.last(), "本入库单有货物待入库！|请入库后再退出！！|1");
     // The items' status can no longer be read or written.
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     click(form.get(), "Command1_1");
     EXPECT_TRUE(toasts.last().startsWith("货物入库没有全部完成！"));
     EXPECT_EQ(form->hxsrk(), 1) << "nothing was booked, so the order still waits";
@@ -299,7 +299,7 @@ TEST_P(RkForm, FailedBookingKeepsTheItemsWaitingAndTheWindowOpen)
     click(form.get(), "Command1_2");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(testsupport::rowCount("c_log", "logmsg like ?", { "将入库单号为%" }), 0);
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main_away rename to c_proc_main").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main_away rename to c_proc_main").ok);
     EXPECT_EQ(testsupport::rowCount("c_proc_main", "proc_sts=?", { "30" }), 1);
     click(form.get(), "Command1_1");
     EXPECT_TRUE(toasts.last().startsWith("本单数据已经全部入库！"));
@@ -322,10 +322,10 @@ TEST_P(RkForm, ItemsAGridRefillMissedCanStillBeBooked)
 {
     auto form = open<rkform>();
     // The item is stored but the order grid cannot be refilled after it.
-    ASSERT_TRUE(ExecSQL("alter table c_main_sts rename to c_main_sts_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_main_sts rename to c_main_sts_away").ok);
     startSimulated(form.get());
     ASSERT_TRUE(waitFor([] { return items() >= 1; }));
-    ASSERT_TRUE(ExecSQL("alter table c_main_sts_away rename to c_main_sts").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_main_sts_away rename to c_main_sts").ok);
     auto* grid = child<platform::Grid>(form.get(), "Grid1");
     EXPECT_EQ(grid->sheet().rows(), 1);
     EXPECT_EQ(form->hxsrk(), 1);
@@ -683,12 +683,14 @@ TEST_P(RkForm, AnOrderOfYesterdayLeftUnbookedTrapsNobody)
         stocktest::ServerStaysAway away;
         resetConnection();
         // An embedded database cannot go away: its rights cannot be read instead.
-        EXPECT_TRUE(GetParam() != Backend::SQLite || ExecSQL("alter table c_usergroup rename to away"));
+        EXPECT_TRUE(GetParam() != Backend::SQLite
+            || testsupport::execAsAdministrator("alter table c_usergroup rename to away"));
         toasts.clear();
         emit child<platform::Grid>(form.get(), "Grid1")->clicked();
         EXPECT_TRUE(toasts.lines.isEmpty()) << toasts.last().toStdString();
         EXPECT_TRUE(enabled(form.get(), "Command1_1"));
-        EXPECT_TRUE(GetParam() != Backend::SQLite || ExecSQL("alter table away rename to c_usergroup"));
+        EXPECT_TRUE(GetParam() != Backend::SQLite
+            || testsupport::execAsAdministrator("alter table away rename to c_usergroup"));
     }
     click(form.get(), "Command1_1");
     EXPECT_EQ(statusOf("b"), "00");

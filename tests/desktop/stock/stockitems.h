@@ -64,14 +64,17 @@ inline QString columnOf(const QString& col, const QString& serial)
 }
 
 // From now on every update of the item fails: SQLite refuses it (its words hold a "%1"), PostgreSQL
-// ends the session in the middle of it, as a stopped server or a cut network would. No quotes.
+// ends the session in the middle of it, as a stopped server or a cut network would (the
+// administrator's powers, which the stations lack). No quotes.
 inline bool failUpdatesOf(const QString& serial)
 {
     if (korvell::currentBackend() == korvell::Backend::SQLite)
         return korvell::ExecSQL("create trigger giving_way before update on c_proc_main when new.serialno='"
             + serial + "' begin select raise(abort, 'quota %1'); end")
             .ok;
-    return korvell::ExecSQL("create function giving_way() returns trigger as $$ begin if new.serialno='"
+    testsupport::AsAdministrator administrator;
+    return korvell::ExecSQL("create function giving_way() returns trigger security definer as $$ begin if "
+                            "new.serialno='"
                + serial
                + "' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(1); end if; "
                  "return new; end $$ language plpgsql")
@@ -85,6 +88,7 @@ inline bool stopFailingUpdates()
 {
     if (korvell::currentBackend() == korvell::Backend::SQLite)
         return korvell::ExecSQL("drop trigger giving_way").ok;
+    testsupport::AsAdministrator administrator;
     return korvell::ExecSQL("drop trigger giving_way on c_proc_main").ok
         && korvell::ExecSQL("drop function giving_way()").ok;
 }

@@ -158,7 +158,7 @@ TEST_P(Transitions, SecondStationLosesTheRace)
 
 TEST_P(Transitions, FailedStatementIsReported)
 {
-    ASSERT_TRUE(ExecSQL("alter table c_proc_main rename to c_proc_main_away").ok);
+    ASSERT_TRUE(testsupport::execAsAdministrator("alter table c_proc_main rename to c_proc_main_away").ok);
     toasts.clear();
     const Changed failed = bookStockInItem("x", order, "1");
     EXPECT_FALSE(failed.has_value());
