@@ -86,8 +86,10 @@ bool saveCatalogue(const std::vector<ReportDefinition>& rows)
     // Nor is a query stored that the read-only run would refuse at the print; the database's
     // refusal names its row in the hint.
     for (size_t i = 0; i < rows.size(); ++i) {
-        const QString refusal = QStringLiteral("第%1行的语句不是查询语句").arg(i + 1);
-        if (!blank(rows[i].reportsql) && !checkReadOnlySQL(rows[i].reportsql, refusal, refusal))
+        const QString row = QString::number(i + 1);
+        if (!blank(rows[i].reportsql)
+            && !checkReadOnlySQL(rows[i].reportsql, QStringLiteral("第%1行的语句不是查询语句").arg(row),
+                QStringLiteral("请检查第%1行的语句").arg(row)))
             return false;
     }
     Transaction transaction;

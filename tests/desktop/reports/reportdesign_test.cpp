@@ -78,14 +78,14 @@ TEST_P(ReportDesign, CatalogueRefusalsKeepWhatIsStored)
         // A text with a placeholder, refused by the server natively as it reads it, names its row.
         { { kept, { "x", "y", "c_proc_main", "select logmsg from c_log where logmsg = ?" } },
             GetParam() == Backend::PostgreSQL
-                ? "数据库发生错误: ERROR: syntax error at end of input|第2行的语句不是查询语句|1"
+                ? "数据库发生错误: ERROR: syntax error at end of input|请检查第2行的语句|1"
                 : "第2行的语句不是查询语句|语句不能带参数|1" },
         // Through ODBC the database is not asked ("": not refused).
         { { kept, { "x", "y", "c_proc_main", "select nosuch from c_log" } },
-            GetParam() == Backend::SQLite ? "数据库发生错误: no such column: nosuch|第2行的语句不是查询语句|1"
+            GetParam() == Backend::SQLite ? "数据库发生错误: no such column: nosuch|请检查第2行的语句|1"
                 : GetParam() == Backend::Odbc
                 ? ""
-                : "数据库发生错误: ERROR: column \"nosuch\" does not exist|第2行的语句不是查询语句|1" },
+                : "数据库发生错误: ERROR: column \"nosuch\" does not exist|请检查第2行的语句|1" },
     };
     for (const Case& c : cases) {
         if (c.toast.isEmpty())
