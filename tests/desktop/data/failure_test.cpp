@@ -315,11 +315,7 @@ TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
     const QString dsn = loginState().myapppath + "nd.dsn";
     const DsnKeys keys = readDsnKeys(dsn);
     for (const bool limited : { false, true }) {
-        DsnKeys login = keys;
-        for (auto& [key, value] : login)
-            if (limited && key.compare("UID", Qt::CaseInsensitive) == 0)
-                value = single;
-        ASSERT_TRUE(writeDsnKeys(dsn, login));
+        ASSERT_TRUE(writeDsnKeys(dsn, limited ? testsupport::withKey(keys, "UID", single) : keys));
         resetConnection();
         QElapsedTimer waited;
         waited.start();

@@ -76,13 +76,6 @@ protected:
         resetConnection();
     }
 
-    // What the test's administrator runs on the server (roles are the server's, not a database's).
-    void asAdministrator(const QString& sql)
-    {
-        testsupport::AsAdministrator administrator;
-        ASSERT_TRUE(ExecSQL(sql).ok) << sql.toStdString();
-    }
-
     QTemporaryDir home;
     ConnectionSettings admin; // the test server's administrator on the database init-db makes
 };
@@ -191,10 +184,10 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
     for (const auto& c : cases) {
         ConnectionSettings lacking = admin;
         lacking.user = lacking.password = prefix + "_admin";
-        asAdministrator(
-            "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers);
-        if (c.stationExists)
-            asAdministrator("create role " + prefix + "_station login password 'pw'");
+        EXPECT_TRUE(testsupport::execAsAdministrator(
+            "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers));
+        EXPECT_TRUE(!c.stationExists
+            || testsupport::execAsAdministrator("create role " + prefix + "_station login password 'pw'"));
         const DsnKeys keys
             = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
         ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
@@ -211,7 +204,8 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         }
         QString why;
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
-        asAdministrator("drop role if exists " + prefix + "_station, " + lacking.user);
+        EXPECT_TRUE(
+            testsupport::execAsAdministrator("drop role if exists " + prefix + "_station, " + lacking.user));
     }
 }
 
