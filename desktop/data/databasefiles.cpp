@@ -223,7 +223,10 @@ bool createServerDatabase(const ConnectionSettings& settings, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        if (query.exec("create database " + quotedIdentifier(settings.databaseName) + " encoding 'UTF8'"))
+        // From template0: a cluster made with the C locale keeps template1 in SQL_ASCII, which
+        // a UTF8 database may not be copied from.
+        if (query.exec("create database " + quotedIdentifier(settings.databaseName)
+                + " template template0 encoding 'UTF8'"))
             return true;
         error = errorText(query.lastError());
         return false;

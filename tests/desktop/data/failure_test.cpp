@@ -308,14 +308,16 @@ TEST_P(Failures, ASlowStatementOfAServerThatAnswersIsNotCut)
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "an embedded database has no network";
     const QString single = db->databaseName() + "_single";
-    for (const QString& sql : { "create role " + single + " login connection limit 1",
-             "grant connect on database " + db->databaseName() + " to " + single,
-             "grant select on c_log to " + single })
+    for (const QString& sql :
+        { "create role " + single + " login connection limit 1 password '" + single + "'",
+            "grant connect on database " + db->databaseName() + " to " + single,
+            "grant select on c_log to " + single })
         ASSERT_TRUE(testsupport::execAsAdministrator(sql)) << sql.toStdString();
     const QString dsn = loginState().myapppath + "nd.dsn";
     const DsnKeys keys = readDsnKeys(dsn);
     for (const bool limited : { false, true }) {
-        ASSERT_TRUE(writeDsnKeys(dsn, limited ? testsupport::withKey(keys, "UID", single) : keys));
+        ASSERT_TRUE(writeDsnKeys(dsn,
+            limited ? testsupport::withKey(testsupport::withKey(keys, "UID", single), "PWD", single) : keys));
         resetConnection();
         QElapsedTimer waited;
         waited.start();
