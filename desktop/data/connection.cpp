@@ -3,6 +3,7 @@
 #include "desktop/data/odbcstate.h"
 #include "desktop/data/recordset.h"
 #include "desktop/data/refusalwords.h"
+#include "desktop/data/serveranswer.h"
 
 #include <QDebug>
 #include <QFile>
@@ -10,12 +11,10 @@
 #include <QSqlResult>
 #include <QUrl>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <libpq-fe.h>
 #include <mutex>
-#include <poll.h>
 #include <sqlext.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -188,7 +187,11 @@ private:
             const quint64 watched = statement;
             const ConnectionSettings server = settings;
             lock.unlock();
-            const bool answers = serverAnswers(server);
+            // An error the server sends (the login's connection limit, max_connections reached) is
+            // an answer; a TCP connection refused or unreachable never reaches a server: nothing
+            // listens there now (a stopped or restarting server), or no path leads to it, so the
+            // statement would not be answered either.
+            const bool answers = askServer(server, std::chrono::seconds(serverProbeSeconds)).answered();
             lock.lock();
             if (!armed || statement != watched)
                 continue;
@@ -201,57 +204,6 @@ private:
                 armed = false;
             }
         }
-    }
-
-    // Whether the server answers a new connection within serverProbeSeconds: it is up and the
-    // network passes. An error the server sends (the login's connection limit, max_connections
-    // reached) is an answer; only silence until the deadline is not. A TCP connection refused or
-    // unreachable never reaches a server: nothing listens there now (a stopped or restarting
-    // server), or no path leads to it, so the statement would not be answered either.
-    static bool serverAnswers(const ConnectionSettings& settings)
-    {
-        const QByteArray host = settings.host.toUtf8();
-        const QByteArray port = settings.port > 0 ? QByteArray::number(settings.port) : QByteArray();
-        const QByteArray database = settings.databaseName.toUtf8();
-        const QByteArray user = settings.user.toUtf8();
-        const QByteArray password = settings.password.toUtf8();
-        // Without encryption the server's first reply is its answer to the login itself.
-        const char* keys[]
-            = { "host", "port", "dbname", "user", "password", "sslmode", "gssencmode", nullptr };
-        const char* values[] = { host.isEmpty() ? nullptr : host.constData(),
-            port.isEmpty() ? nullptr : port.constData(), database.constData(), user.constData(),
-            password.constData(), "disable", "disable", nullptr };
-        PGconn* probe = PQconnectStartParams(keys, values, 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(serverProbeSeconds);
-        PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
-        bool answers = false;
-        while (probe && PQstatus(probe) != CONNECTION_BAD) {
-            if (polling == PGRES_POLLING_OK) {
-                answers = true;
-                break;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd socket { PQsocket(probe), short(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0 };
-            if (left.count() <= 0)
-                break;
-            if (const int ready = ::poll(&socket, 1, int(left.count())); ready <= 0) {
-                if (ready < 0 && errno == EINTR)
-                    continue;
-                break;
-            }
-            // Once the login is sent, whatever ends the attempt came from the server.
-            const ConnStatusType status = PQstatus(probe);
-            const bool loggingIn
-                = status != CONNECTION_STARTED && status != CONNECTION_MADE && status != CONNECTION_NEEDED;
-            polling = PQconnectPoll(probe);
-            if (polling == PGRES_POLLING_FAILED) {
-                answers = loggingIn;
-                break;
-            }
-        }
-        PQfinish(probe);
-        return answers;
     }
 
     ConnectionSettings settings;
@@ -349,12 +301,10 @@ bool Connection::open(QString& error)
     drop();
     settings = GetConnString();
     settingsRead = true;
-    settingsFailure = !settings.usable();
-    if (settings.backend == Backend::SQLite && !settingsFailure && !QFile::exists(settings.databaseName)) {
+    if (settings.usable() && settings.backend == Backend::SQLite && !QFile::exists(settings.databaseName))
         settings.problem = "连接文件 nd.dsn 中 DATABASE= 所指的文件 " + settings.databaseName + " 不存在";
-        settingsFailure = true;
-    }
-    if (settingsFailure) {
+    failure = settings.usable() ? OpenFailure::None : OpenFailure::Settings;
+    if (failure != OpenFailure::None) {
         error = settings.problem;
         return false;
     }
@@ -371,10 +321,9 @@ bool Connection::open(QString& error)
         db.setConnectOptions("QSQLITE_OPEN_URI");
     }
     if (!db.open()) {
-        error = db.lastError().text().trimmed();
-        if (error.isEmpty())
-            error = "cannot open " + settings.databaseName;
+        const QSqlError failed = lastError();
         drop();
+        readOpenFailure(failed, error);
         return false;
     }
     if (!setUp(error)) {
@@ -402,9 +351,31 @@ bool Connection::setUp(QString& error)
     return true;
 }
 
+void Connection::readOpenFailure(const QSqlError& failed, QString& error)
+{
+    failure = OpenFailure::NoAnswer;
+    error = failed.text().trimmed();
+    if (error.isEmpty())
+        error = "cannot open " + settings.databaseName;
+    const std::optional<ConnectionSettings> server
+        = settings.backend == Backend::PostgreSQL ? std::optional(settings) : postgresServerThroughOdbc();
+    if (!server)
+        return;
+    // The driver's failure does not tell a refusal from no answer (psqlODBC files both under
+    // SQLSTATE 08001): the server is asked once more, as the answer watch asks it.
+    const ServerAnswer answer = askServer(*server, std::chrono::seconds(serverProbeSeconds));
+    if (!answer.answered())
+        return;
+    qWarning().noquote() << "database login refused:" << failed.text();
+    failure = OpenFailure::Refused;
+    const QString serverWords = answer.words.section(u'\n', 0, 0).simplified();
+    // A server that let the probe in refused nothing of its own: the driver's words then.
+    error = serverWords.isEmpty() ? databaseDescription(failed, settings.backend) : serverWords;
+}
+
 bool Connection::refuseSetup(const QString& why, const QSqlError& refused, QString& error)
 {
-    settingsFailure = true;
+    failure = OpenFailure::Settings;
     const QString description = refused.databaseText().trimmed().isEmpty()
         ? QString()
         : databaseDescription(refused, settings.backend);
@@ -462,6 +433,7 @@ bool Connection::boundLockWait(QString& error)
     // server answers its probe. A server that went away meanwhile is a lost connection instead.
     if (!stillAlive()) {
         error = query.lastError().text().trimmed();
+        failure = OpenFailure::NoAnswer;
         return false;
     }
     return refuseSetup("无法设置数据库的锁等待时限", query.lastError(), error);
@@ -670,13 +642,8 @@ bool Connection::stillAlive()
         return true;
     // A server that refuses the probe still answers: a failed statement inside a transaction
     // leaves it refusing all but a rollback, and through ODBC the probe carries the begin of the
-    // transaction that the server refused. Only a connection fault (SQLSTATE class 08) or an
-    // operator's end of the session (class 57, but for a statement cancelled or timed out, 57014,
-    // which leaves the session as it was), or no SQLSTATE at all, is a lost connection.
-    const QString state = errorOf(probe).nativeErrorCode();
-    if (state == QLatin1String("57014")
-        || (state.size() == 5 && !state.startsWith(QLatin1String("08"))
-            && !state.startsWith(QLatin1String("57"))))
+    // transaction that the server refused.
+    if (!isLostSessionState(errorOf(probe).nativeErrorCode()))
         return true;
     drop();
     return false;

@@ -58,17 +58,23 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens the connection unless it is open. On failure error holds the driver's text, or, in the
-    // program's words, what is wrong with the settings when failedOnSettings() tells so (for a
-    // set-up step, followed by the database's description of its refusal). A new
-    // connection needs a bounded lock wait (on PostgreSQL, also through ODBC, and on SQLite); on
-    // SQLite also the len() function, a write-ahead log and a sync of that log at every commit. A
-    // connection on which one of these fails is closed again, so the next call opens afresh.
+    // Why an open failed: nd.dsn (a missing or garbled file, a DATABASE= file that is not there) or
+    // a set-up step the database refused; the server refused the login itself (its password, its
+    // database, pg_hba.conf, a connection limit, a server starting or stopping); or no database
+    // answered (a server out of reach, silent, or an ODBC driver that could not be asked).
+    enum class OpenFailure { None, Settings, Refused, NoAnswer };
+
+    // Opens the connection unless it is open. On failure error holds, in the program's words, what
+    // is wrong with the settings (for a set-up step, followed by the database's description of its
+    // refusal), the first line of the server's refusal of the login, or the driver's text when no
+    // database answered; openFailure() tells which. A server reached natively or through
+    // PostgreSQL's ODBC driver is asked anew (askServer) whether it refused the login or never
+    // answered. A new connection needs a bounded lock wait (on PostgreSQL, also through ODBC, and
+    // on SQLite); on SQLite also the len() function, a write-ahead log and a sync of that log at
+    // every commit. A connection on which one of these fails is closed again, so the next call
+    // opens afresh.
     bool open(QString& error);
-    // Whether the last open failed on settings: those of nd.dsn (a missing or garbled file, a
-    // DATABASE= file that is not there) or a set-up step the database refused, rather than on a
-    // database that does not answer.
-    bool failedOnSettings() const { return settingsFailure; }
+    OpenFailure openFailure() const { return failure; }
     // The database statements run on: during a read-only run on SQLite, the run's own connection.
     QSqlDatabase& database() { return reportDb.isValid() ? reportDb : db; }
     // The backend nd.dsn names (read without opening when nothing is open yet).
@@ -129,6 +135,8 @@ private:
     // Fails the open: error says why in the program's words, followed by the database's
     // description of what it refused, if it gave one; the driver's whole text goes to the log.
     bool refuseSetup(const QString& why, const QSqlError& refused, QString& error);
+    // Reads why the driver could not open the connection (its error failed) into failure and error.
+    void readOpenFailure(const QSqlError& failed, QString& error);
 
     QString name;
     QSqlDatabase db;
@@ -136,7 +144,7 @@ private:
     std::chrono::steady_clock::time_point reportDeadline;
     ConnectionSettings settings;
     bool settingsRead = false;
-    bool settingsFailure = false;
+    OpenFailure failure = OpenFailure::None;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
     QHash<QString, QList<int>> declared;
     std::unique_ptr<Watchdog> watchdog; // started with the first server connection, kept for the next

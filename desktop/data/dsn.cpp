@@ -1,6 +1,7 @@
 #include "desktop/data/dsn.h"
 
 #include "desktop/data/loginstate.h"
+#include "desktop/data/odbcdriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,23 @@ ConnectionSettings GetConnString()
         return settings;
     }
     return connectionFromKeys(readDsnKeys(file), folder);
+}
+
+std::optional<ConnectionSettings> postgresServerThroughOdbc()
+{
+    const QString folder = loginState().myapppath;
+    DsnKeys keys = readDsnKeys(folder + "nd.dsn");
+    for (auto& [key, value] : keys) {
+        if (key.compare("DRIVER", Qt::CaseInsensitive) != 0)
+            continue;
+        if (!isPostgresOdbcDriver(value))
+            return std::nullopt;
+        value = QStringLiteral("PostgreSQL");
+    }
+    const ConnectionSettings server = connectionFromKeys(keys, folder);
+    if (server.backend != Backend::PostgreSQL || !server.usable())
+        return std::nullopt;
+    return server;
 }
 
 } // namespace korvell

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace korvell {
 
@@ -38,5 +39,10 @@ ConnectionSettings connectionFromKeys(const DsnKeys& keys, const QString& progra
 // The connection named by "nd.dsn" in the program folder of the login state, read anew on every
 // call, so it always follows the current program folder.
 ConnectionSettings GetConnString();
+
+// The PostgreSQL server that "nd.dsn" names through PostgreSQL's ODBC driver (psqlODBC) with the
+// keys SERVER=, PORT=, DATABASE=, UID= and PWD=, as a native connection reaches it; nullopt for
+// any other connection.
+std::optional<ConnectionSettings> postgresServerThroughOdbc();
 
 } // namespace korvell

@@ -252,23 +252,31 @@ namespace {
         return std::nullopt;
     }
 
-    SqlResult openFailure(const Connection& connection, const QString& why)
-    {
-        if (!connection.failedOnSettings())
-            return connectionFailure(why);
-        // A fault of the connection file is no network fault: say what is wrong with it.
-        ShowToast("数据库发生错误: " + why, "", ToastRed);
-        SqlResult result;
-        result.error = why;
-        return result;
-    }
+} // namespace
+
+SqlResult openFailure(const QString& why)
+{
+    const Connection& connection = Connection::current();
+    const Connection::OpenFailure failure = connection.openFailure();
+    if (failure != Connection::OpenFailure::Settings && failure != Connection::OpenFailure::Refused)
+        return connectionFailure(why);
+    // A fault of the connection file, or a login the server refused, is no network fault: say
+    // what is wrong with it. A refused login leaves the windows without a connection all the same.
+    ShowToast("数据库发生错误: " + why, "", ToastRed);
+    SqlResult result;
+    result.error = why;
+    result.connectionLost = failure == Connection::OpenFailure::Refused;
+    return result;
+}
+
+namespace {
 
     SqlResult run(const QString& sql, const QVariantList& params, RecordSink* sink)
     {
         Connection& connection = Connection::current();
         QString why;
         if (!connection.open(why))
-            return openFailure(connection, why);
+            return openFailure(why);
         SqlResult result;
         std::optional<QSqlError> failed;
         {
@@ -295,7 +303,7 @@ namespace {
         if (!why.isEmpty())
             return refuseText(refusal.mainLine, why);
         if (!connection.open(why))
-            return openFailure(connection, why);
+            return openFailure(why);
         SqlResult result;
         std::optional<QSqlError> failed;
         std::optional<QSqlError> unended;

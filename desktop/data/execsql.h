@@ -17,16 +17,18 @@ struct [[nodiscard]] SqlResult {
     RecordsetPtr rs; // the rows of a query (ok and a query), else null
     int rowsAffected = -1; // for a command
     QString error; // when !ok, what went wrong in the system's words (the driver's text is logged)
-    bool connectionLost = false; // the server did not answer (its toast is shown)
+    bool connectionLost
+        = false; // no connection: the server did not answer or refused the login (its toast is shown)
     bool lockTimedOut = false; // another session's lock outlasted the wait
     explicit operator bool() const { return ok; }
 };
 
 // A text whose first word (after trimming) is INSERT, DELETE, UPDATE, EXEC, EXECUTE, CREATE or
 // DROP is a command; anything else is a query. On failure: the toast "数据库连接发生错误" /
-// "请检查网络或数据库服务器" for a lost connection, else "数据库发生错误: " + what was refused in
-// the system's words (or what is wrong with nd.dsn); the driver's own text goes to the log. A statement waits
-// for another session's lock a few seconds at most (lockWaitMilliseconds), then fails like any other; a
+// "请检查网络或数据库服务器" for a lost connection or a server that no answer came from, else
+// "数据库发生错误: " + what was refused in the system's words (or what is wrong with nd.dsn, or
+// the first line of the server's refusal of the login); the driver's own text goes to the log. A statement
+// waits for another session's lock a few seconds at most (lockWaitMilliseconds), then fails like any other; a
 // server that stops answering counts as lost within a few seconds (answerWaitMilliseconds).
 SqlResult ExecSQL(const QString& sql, const QVariantList& params = {});
 
@@ -56,6 +58,10 @@ inline const QString queryOnlyHint = QStringLiteral("语句须是一条以SELECT
 // answers as a lost connection (dropped, so that the next call opens afresh), else the refusal
 // with hint under it.
 SqlResult statementFailure(const QSqlError& error, const QString& hint = {});
+
+// Tells why the thread's connection could not be opened (why: Connection::open's error), as
+// ExecSQL tells it.
+SqlResult openFailure(const QString& why);
 
 bool isCommandText(const QString& sql);
 

@@ -60,6 +60,14 @@ bool isLockWaitTimeout(const QSqlError& error, Backend backend)
     return code == QLatin1String("55P03");
 }
 
+bool isLostSessionState(const QString& sqlState)
+{
+    if (sqlState == QLatin1String("57014"))
+        return false;
+    return sqlState.size() != 5 || sqlState.startsWith(QLatin1String("08"))
+        || sqlState.startsWith(QLatin1String("57"));
+}
+
 QString refusalWords(const QSqlError& error, Backend backend)
 {
     if (isLockWaitTimeout(error, backend))

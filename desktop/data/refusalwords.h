@@ -14,6 +14,11 @@ namespace korvell {
 // error carries its SQLSTATE (see Connection::errorOf).
 bool isLockWaitTimeout(const QSqlError& error, Backend backend);
 
+// Whether a server's refusal, by its SQLSTATE, says that the session is gone: a connection fault
+// (class 08) or an operator's end of the session (class 57, but for a statement cancelled or timed
+// out, 57014, which leaves the session as it was), or no SQLSTATE at all.
+bool isLostSessionState(const QString& sqlState);
+
 // The database's description of error: the first line of its message, without the driver's
 // trailer; the driver's text when the database says nothing (SQLite has no words for a refusal
 // of the driver's own, such as a second statement in one text).

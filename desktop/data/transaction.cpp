@@ -2,7 +2,6 @@
 
 #include "desktop/data/connection.h"
 #include "desktop/data/execsql.h"
-#include "desktop/data/toast.h"
 
 #include <tuple>
 
@@ -24,7 +23,7 @@ Transaction::Transaction()
     Connection& connection = Connection::current();
     QString why;
     if (!connection.open(why)) {
-        ShowToast("数据库连接发生错误", "请检查网络或数据库服务器", ToastRed);
+        std::ignore = openFailure(why);
         return;
     }
     begun = watched(connection, &QSqlDatabase::transaction);

@@ -1,5 +1,7 @@
-// Command or query: the first word of the trimmed text, as a whole word.
+// Command or query: the first word of the trimmed text, as a whole word; and which failure of the
+// server probe means a lost session.
 #include "desktop/data/execsql.h"
+#include "desktop/data/refusalwords.h"
 #include "tests/support/testdatabase.h"
 
 using korvell::ExecSQL;
@@ -40,3 +42,13 @@ TEST_P(Classification, LowerCaseCommandReportsAffectedRowsAndNoRecordset)
 }
 
 INSTANTIATE_BACKENDS(Classification);
+
+// A failed probe's SQLSTATE: a connection fault, an operator's end of the session or no state at
+// all means the session is gone; a statement cancelled or timed out leaves it as it was.
+TEST(SessionState, OnlyConnectionFaultsAndEndsOfTheSessionAreLost)
+{
+    for (const char* state : { "08006", "08001", "57P01", "57P02", "57P03", "", "HY0" })
+        EXPECT_TRUE(korvell::isLostSessionState(state)) << state;
+    for (const char* state : { "57014", "25P02", "42601", "55P03", "40001" })
+        EXPECT_FALSE(korvell::isLostSessionState(state)) << state;
+}

@@ -157,30 +157,57 @@ TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
 }
 
 // A fault of nd.dsn names the file; a server that does not answer, or an ODBC driver that is
-// not installed, is a connection fault. Queries and commands alike fail without a recordset.
+// not installed, is a connection fault; a login that a server refuses is told in its words,
+// natively and through psqlODBC, and leaves the windows without a connection. Queries and commands
+// alike fail without a recordset.
 TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
 {
     const QString folder = loginState().myapppath;
     const QString dsn = folder + "nd.dsn";
-    const struct {
+    struct Case {
         QByteArray file; // nd.dsn as written; empty: no file
         QString toast;
-    } cases[] = {
-        { "", "数据库发生错误: 找不到连接文件 " + dsn + "||1" },
+        bool lost;
+    };
+    std::vector<Case> cases = {
+        { "", "数据库发生错误: 找不到连接文件 " + dsn + "||1", false },
         { "DRIVER=SQLite3 (no section)\n\x01\x02",
-            "数据库发生错误: 连接文件 " + dsn + " 的 [ODBC] 节中没有 DRIVER=||1" },
+            "数据库发生错误: 连接文件 " + dsn + " 的 [ODBC] 节中没有 DRIVER=||1", false },
         { "[ODBC]\nDRIVER=SQLite3\nDATABASE=gone.db\n",
-            "数据库发生错误: 连接文件 nd.dsn 中 DATABASE= 所指的文件 " + folder + "gone.db 不存在||1" },
+            "数据库发生错误: 连接文件 nd.dsn 中 DATABASE= 所指的文件 " + folder + "gone.db 不存在||1",
+            false },
         { "[ODBC]\nDRIVER=PostgreSQL\nSERVER=127.0.0.1\nPORT=5432x\nDATABASE=k\n",
-            "数据库发生错误: 连接文件 " + dsn + " 中的 PORT=5432x 不是端口号||1" },
+            "数据库发生错误: 连接文件 " + dsn + " 中的 PORT=5432x 不是端口号||1", false },
         { "[ODBC]\nDRIVER=PostgreSQL\nSERVER=127.0.0.1\nDATABASE=korvell\nUID=postgres\nPORT="
                 + QByteArray::number(closedPort()),
-            connectionToast },
+            connectionToast, true },
         { "[ODBC]\nDRIVER=PostgreSQL Unicode\nSERVER=127.0.0.1\nDATABASE=korvell\nUID=postgres\nPORT="
                 + QByteArray::number(closedPort()),
-            connectionToast },
-        { "[ODBC]\nDRIVER=No Such ODBC Driver\nSERVER=127.0.0.1\nDATABASE=korvell\n", connectionToast },
+            connectionToast, true },
+        { "[ODBC]\nDRIVER=No Such ODBC Driver\nSERVER=127.0.0.1\nDATABASE=korvell\n", connectionToast, true },
     };
+    if (GetParam() != Backend::SQLite) {
+        // The test server asks every login for its password, and its pg_hba.conf refuses one.
+        const DsnKeys station = readDsnKeys(dsn);
+        const auto fileOf = [](const DsnKeys& keys) {
+            QString text = "[ODBC]\n";
+            for (const auto& [key, value] : keys)
+                text += key + '=' + value + '\n';
+            return text.toUtf8();
+        };
+        const QString refused = "数据库发生错误: FATAL: ";
+        cases.push_back({ fileOf(testsupport::withKey(station, "PWD", "wrong")),
+            refused + "password authentication failed for user \"" + testsupport::stationLogin() + "\"||1",
+            true });
+        cases.push_back({ fileOf(testsupport::withKey(station, "DATABASE", "korvell_missing")),
+            refused + "database \"korvell_missing\" does not exist||1", true });
+        cases.push_back({ fileOf(testsupport::withKey(station, "UID", "korvell_refused")),
+            refused
+                + "pg_hba.conf rejects connection for host \"127.0.0.1\", user \"korvell_refused\", database "
+                  "\""
+                + db->databaseName() + "\", no encryption||1",
+            true });
+    }
     for (const auto& c : cases) {
         QFile::remove(dsn);
         if (!c.file.isEmpty())
@@ -192,6 +219,7 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
             const SqlResult result = ExecSQL(sql);
             EXPECT_FALSE(result.ok) << c.file.toStdString();
             EXPECT_FALSE(result.rs);
+            EXPECT_EQ(result.connectionLost, c.lost) << c.file.toStdString();
             EXPECT_EQ(toasts.lines, QStringList { c.toast }) << sql.toStdString();
         }
     }
@@ -259,13 +287,14 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
         GTEST_SKIP() << "an embedded database has no network; through ODBC the driver's time-outs decide";
     const auto path = relayToServer();
     testsupport::TcpRelay& relay = *path;
-    // Whatever happens, the path comes back every half minute, so a wait without bound ends too.
+    // Whatever happens, the path comes back every minute (longer than all the calls below take
+    // together), so a wait without bound ends too.
     std::mutex mutex;
     std::condition_variable done;
     bool finished = false;
     std::thread rescue([&] {
         std::unique_lock lock(mutex);
-        while (!done.wait_for(lock, std::chrono::seconds(30), [&] { return finished; }))
+        while (!done.wait_for(lock, std::chrono::seconds(60), [&] { return finished; }))
             relay.thaw();
     });
     const qint64 bound = answerWaitMilliseconds + serverProbeSeconds * 1000 + 3000;

@@ -80,6 +80,10 @@ TEST_P(ReportDesign, CatalogueRefusalsKeepWhatIsStored)
             GetParam() == Backend::PostgreSQL
                 ? "数据库发生错误: ERROR: syntax error at end of input|请检查第2行的语句|1"
                 : "第2行的语句不是查询语句|语句不能带参数|1" },
+        // A numbered placeholder, counted by the database (natively the server itself); psqlODBC
+        // counts only "?", and the server refuses the text when it runs.
+        { { kept, { "x", "y", "c_proc_main", "select logmsg from c_log where logmsg = $1" } },
+            GetParam() == Backend::Odbc ? "" : "第2行的语句不是查询语句|语句不能带参数|1" },
         // Through ODBC the database is not asked ("": not refused).
         { { kept, { "x", "y", "c_proc_main", "select nosuch from c_log" } },
             GetParam() == Backend::SQLite ? "数据库发生错误: no such column: nosuch|请检查第2行的语句|1"
