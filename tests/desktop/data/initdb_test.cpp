@@ -91,6 +91,9 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     }
     useHome(true);
     EXPECT_EQ(testsupport::rowCount("c_main_sts"), 7);
+    // In UTF8 on any server: the test server's cluster is SQL_ASCII, which would count 6 bytes.
+    EXPECT_EQ(
+        testsupport::scalar("select length(sts_name) from c_main_sts where sts_name='在库'").toInt(), 2);
     EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "u", "kept"));
     useHome(false);
 
