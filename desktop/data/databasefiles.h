@@ -39,6 +39,9 @@ QString signalsFile(const QString& databaseDir);
     const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error);
 // The tables and views of admin.databaseName, asked as admin; error is set when it cannot be asked.
 QStringList serverTables(const ConnectionSettings& admin, QString& error);
+// Logs in to settings.databaseName as the login of settings and reads a row of Korvell's, as a
+// station does first; error holds the server's words when it cannot.
+[[nodiscard]] bool readsRows(const ConnectionSettings& settings, QString& error);
 
 // What a login of a PostgreSQL server may do, asked through the login of settings.
 struct LoginPowers {

@@ -177,12 +177,20 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         int exitCode;
         QStringList said;
         bool withAdmin = true; // else the stations' login of nd.dsn is the administrator too
+        QString dsnPassword = "pw"; // PWD= of nd.dsn; the stations' login has pw
+        QString stationPowers = {};
     } cases[] = {
         { "createdb", true, 0, { "no superuser", "signals.sql" } },
         { "createdb", false, 1, { "does not exist", "create role " + prefix + "_station" } },
         { "createdb createrole", false, 0, { "created the stations' login", "no superuser" } },
         { "", true, 1, { "may not create databases", "createdb" } },
         { "", true, 1, { "may not create databases", "--admin" }, false },
+        { "createdb", true, 1,
+            { "password authentication failed", prefix + "_station", "pg_hba.conf", "itself is made" }, true,
+            "other" },
+        { "", false, 1, { "password authentication failed", "--admin postgres" }, false },
+        { "", true, 0, { prefix + "_station, a superuser", "--admin" }, false, "pw", "superuser" },
+        { "createdb", true, 0, { prefix + "_station, a superuser", "--admin" }, true, "pw", "superuser" },
     };
     for (const auto& c : cases) {
         ConnectionSettings lacking = admin;
@@ -190,10 +198,11 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         EXPECT_TRUE(testsupport::execAsAdministrator(
             "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers));
         EXPECT_TRUE(!c.stationExists
-            || testsupport::execAsAdministrator("create role " + prefix + "_station login password 'pw'"));
+            || testsupport::execAsAdministrator(
+                "create role " + prefix + "_station login password 'pw' " + c.stationPowers));
         const DsnKeys keys
             = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", c.dsnPassword)));
 
         const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
