@@ -123,6 +123,11 @@ QString signalsFile(const QString& databaseDir)
     return serverFile(databaseDir, "signals.sql");
 }
 
+QString spillFile(const QString& databaseDir)
+{
+    return serverFile(databaseDir, "spill.sql");
+}
+
 bool loadServerFiles(
     const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error)
 {

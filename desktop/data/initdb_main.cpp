@@ -176,6 +176,9 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         files << stationRightsFile(databaseDir);
     if (powers.superuser)
         files << signalsFile(databaseDir);
+    // Not for an administrator that is the stations' login too: a superuser may lift it again.
+    if (powers.superuser && apart)
+        files << spillFile(databaseDir);
     if (!loadServerFiles(admin, files, station.user, error))
         return fail(error);
     if (!readsRows(station, error))
@@ -192,6 +195,8 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             "in " + name + " a station may still end or cancel the sessions of the other stations that share "
                 + "its login",
             "psql -d " + name + " <" + signalsFile(databaseDir));
+        askSuperuser(admin.user, "a report text of a station may fill the server's disk with temporary files",
+            "psql -v station=" + station.user + " <" + spillFile(databaseDir));
     }
     if (stationPowers.superuser) {
         std::fprintf(stderr,
