@@ -204,7 +204,8 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             "against; give them a login of their own in UID= and PWD= of nd.dsn and run scripts/init-db "
             "--force --admin %s while %s holds no data of theirs, or for a database in use follow README's "
             "recipe for a database created earlier\n",
-            qPrintable(station.user), qPrintable(station.user), qPrintable(name));
+            qPrintable(station.user), qPrintable(powers.superuser ? admin.user : station.user),
+            qPrintable(name));
     }
     return 0;
 }
