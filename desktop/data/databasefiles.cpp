@@ -52,6 +52,20 @@ namespace {
         return onServerDatabase(settings, "postgres", error, work);
     }
 
+    bool exec(QSqlDatabase& db, const QString& sql, QString& error)
+    {
+        QSqlQuery query(db);
+        if (query.exec(sql))
+            return true;
+        error = errorText(query.lastError());
+        return false;
+    }
+
+    QString serverFile(const QString& databaseDir, const QString& name)
+    {
+        return QDir(databaseDir).filePath("postgresql/" + name);
+    }
+
     QString quotedIdentifier(const QString& name)
     {
         return '"' + QString(name).replace("\"", "\"\"") + '"';
@@ -101,12 +115,17 @@ bool loadDatabaseFiles(const QStringList& files, QString& error)
 
 QString stationRightsFile(const QString& databaseDir)
 {
-    return QDir(databaseDir).filePath("postgresql/stations.sql");
+    return serverFile(databaseDir, "stations.sql");
 }
 
 QString signalsFile(const QString& databaseDir)
 {
-    return QDir(databaseDir).filePath("postgresql/signals.sql");
+    return serverFile(databaseDir, "signals.sql");
+}
+
+QString spillFile(const QString& databaseDir)
+{
+    return serverFile(databaseDir, "spill.sql");
 }
 
 bool loadServerFiles(
@@ -125,6 +144,12 @@ QStringList serverTables(const ConnectionSettings& admin, QString& error)
         }))
         return {};
     return tables;
+}
+
+bool readsRows(const ConnectionSettings& settings, QString& error)
+{
+    return onServerDatabase(settings, settings.databaseName, error,
+        [&](QSqlDatabase& db) { return exec(db, "select 1 from c_main_sts limit 1", error); });
 }
 
 bool loginPowers(
@@ -162,10 +187,8 @@ bool createLogin(
             error = errorText(statement.lastError());
             return false;
         }
-        QSqlQuery query(db);
-        if (query.exec(statement.value(0).toString()))
+        if (exec(db, statement.value(0).toString(), error))
             return true;
-        error = errorText(query.lastError());
         // Made meanwhile by another session: there it is.
         QSqlQuery check(db);
         check.prepare("select 1 from pg_roles where rolname = ?");
@@ -222,26 +245,20 @@ QStringList existingTables(QString& error)
 bool createServerDatabase(const ConnectionSettings& settings, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
-        QSqlQuery query(db);
         // From template0: a cluster made with the C locale keeps template1 in SQL_ASCII, which
         // a UTF8 database may not be copied from.
-        if (query.exec("create database " + quotedIdentifier(settings.databaseName)
-                + " template template0 encoding 'UTF8'"))
-            return true;
-        error = errorText(query.lastError());
-        return false;
+        return exec(db,
+            "create database " + quotedIdentifier(settings.databaseName)
+                + " template template0 encoding 'UTF8'",
+            error);
     });
 }
 
 bool dropServerDatabase(const ConnectionSettings& settings, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        if (query.exec(
-                "drop database if exists " + quotedIdentifier(settings.databaseName) + " with (force)"))
-            return true;
-        error = errorText(query.lastError());
-        return false;
+        return exec(db,
+            "drop database if exists " + quotedIdentifier(settings.databaseName) + " with (force)", error);
     });
 }
 

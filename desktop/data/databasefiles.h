@@ -30,8 +30,10 @@ QStringList existingTables(QString& error);
 // database/postgresql/stations.sql: the rights of the stations' login on a database that the
 // administrator owns. signals.sql: no login but a superuser may end or cancel another session
 // there (a login may otherwise end every session of its own role, those of other stations too).
+// spill.sql: the stations' login may hold no more than 2 GB of temporary files at once.
 QString stationRightsFile(const QString& databaseDir);
 QString signalsFile(const QString& databaseDir);
+QString spillFile(const QString& databaseDir);
 
 // Runs files on the database admin.databaseName of its server, logged in as admin, on a
 // connection of their own; :"station" in them stands for the login station.
@@ -39,6 +41,9 @@ QString signalsFile(const QString& databaseDir);
     const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error);
 // The tables and views of admin.databaseName, asked as admin; error is set when it cannot be asked.
 QStringList serverTables(const ConnectionSettings& admin, QString& error);
+// Logs in to settings.databaseName as the login of settings and reads a row of Korvell's, as a
+// station does first; error holds the server's words when it cannot.
+[[nodiscard]] bool readsRows(const ConnectionSettings& settings, QString& error);
 
 // What a login of a PostgreSQL server may do, asked through the login of settings.
 struct LoginPowers {

@@ -3,7 +3,8 @@
 // the demo data. The program folder is $KORVELL_HOME, else the folder of this program.
 // On a PostgreSQL server the administrator's login (--admin, else the login of nd.dsn) creates and
 // owns the database and gives the stations' login of nd.dsn its rights on the rows. Its password
-// comes from PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere.
+// comes from PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done
+// means the stations' login has read the rows with the keys of nd.dsn.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
@@ -27,6 +28,29 @@ int fail(const QString& text)
 {
     std::fprintf(stderr, "init-db: %s\n", qPrintable(text));
     return 1;
+}
+
+// The server's own words: libpq puts lines of its own after them.
+QString firstLine(const QString& text)
+{
+    return text.section('\n', 0, 0).trimmed();
+}
+
+int failLogin(const ConnectionSettings& admin, bool apart, const QString& error)
+{
+    QString text = "cannot log in to the server as " + admin.user + ": " + firstLine(error);
+    if (!apart) {
+        text += "; if " + admin.user + " is the stations' login still to be made, name an administrator "
+            + "that may make it: scripts/init-db --admin postgres";
+    }
+    return fail(text);
+}
+
+// What is left undone because the administrator is no superuser, with the command for one.
+void askSuperuser(const QString& admin, const QString& risk, const QString& command)
+{
+    std::fprintf(stderr, "init-db: %s is no superuser, so %s; have a superuser run: %s\n", qPrintable(admin),
+        qPrintable(risk), qPrintable(command));
 }
 
 // Removes the SQLite file with its write-ahead log.
@@ -76,12 +100,12 @@ int initEmbedded(const ConnectionSettings& settings, const QStringList& files, b
     return 0;
 }
 
-// The stations' login of nd.dsn, made by the administrator when the server lacks it.
-int ensureStationLogin(
-    const ConnectionSettings& admin, const LoginPowers& powers, const ConnectionSettings& station)
+// The stations' login of nd.dsn, made by the administrator when the server lacks it; login gets
+// what it may do.
+int ensureStationLogin(const ConnectionSettings& admin, const LoginPowers& powers,
+    const ConnectionSettings& station, LoginPowers& login)
 {
     QString error;
-    LoginPowers login;
     if (!loginPowers(admin, station.user, login, error))
         return fail(error);
     if (login.exists)
@@ -101,19 +125,20 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
 {
     QString error;
     LoginPowers powers;
+    const bool apart = station.user != admin.user;
     if (!loginPowers(admin, admin.user, powers, error)) {
         if (!askable)
-            return fail("cannot log in to the server as " + admin.user + ": " + error);
+            return failLogin(admin, apart, error);
         admin.password = askPassword(admin.user);
         error.clear();
         if (!loginPowers(admin, admin.user, powers, error))
-            return fail("cannot log in to the server as " + admin.user + ": " + error);
+            return failLogin(admin, apart, error);
     }
-    const bool apart = station.user != admin.user;
     if (apart && station.user.isEmpty())
         return fail("nd.dsn names no UID=, the stations' login");
+    LoginPowers stationPowers = powers;
     if (apart) {
-        if (const int failed = ensureStationLogin(admin, powers, station))
+        if (const int failed = ensureStationLogin(admin, powers, station, stationPowers))
             return failed;
     }
 
@@ -151,17 +176,36 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         files << stationRightsFile(databaseDir);
     if (powers.superuser)
         files << signalsFile(databaseDir);
+    // Not for an administrator that is the stations' login too: a superuser may lift it again.
+    if (powers.superuser && apart)
+        files << spillFile(databaseDir);
     if (!loadServerFiles(admin, files, station.user, error))
         return fail(error);
+    if (!readsRows(station, error))
+        return fail("the stations' login " + station.user + " (UID= of nd.dsn) cannot read the rows of "
+            + name + ": " + firstLine(error)
+            + "; check that its password is PWD= of nd.dsn and that pg_hba.conf of the server lets it in to "
+            + name + ". " + name + " itself is made: once the login works, init-db need not run again");
     if (apart) {
         std::printf("the stations' login %s may read and write the rows of %s\n", qPrintable(station.user),
             qPrintable(name));
     }
     if (!powers.superuser) {
+        askSuperuser(admin.user,
+            "in " + name + " a station may still end or cancel the sessions of the other stations that share "
+                + "its login",
+            "psql -d " + name + " <" + signalsFile(databaseDir));
+        askSuperuser(admin.user, "a report text of a station may fill the server's disk with temporary files",
+            "psql -v station=" + station.user + " <" + spillFile(databaseDir));
+    }
+    if (stationPowers.superuser) {
         std::fprintf(stderr,
-            "init-db: %s is no superuser, so in %s a station may still end or cancel the sessions of the "
-            "other stations that share its login; have a superuser run: psql -d %s <%s\n",
-            qPrintable(admin.user), qPrintable(name), qPrintable(name), qPrintable(signalsFile(databaseDir)));
+            "init-db: the stations would log in as %s, a superuser (UID= of nd.dsn), which README advises "
+            "against; give them a login of their own in UID= and PWD= of nd.dsn and run scripts/init-db "
+            "--force --admin %s while %s holds no data of theirs, or for a database in use follow README's "
+            "recipe for a database created earlier\n",
+            qPrintable(station.user), qPrintable(powers.superuser ? admin.user : station.user),
+            qPrintable(name));
     }
     return 0;
 }

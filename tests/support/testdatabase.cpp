@@ -37,7 +37,8 @@ namespace {
         if (!korvell::createServerDatabase(admin, problem))
             return false;
         const QStringList files = korvell::databaseFiles(databaseDir(), korvell::Backend::PostgreSQL, demo)
-            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir());
+            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir())
+            << korvell::spillFile(databaseDir());
         return korvell::loadServerFiles(admin, files, stationLogin(), problem);
     }
 

@@ -91,6 +91,9 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     }
     useHome(true);
     EXPECT_EQ(testsupport::rowCount("c_main_sts"), 7);
+    // In UTF8 on any server: the test server's cluster is SQL_ASCII, which would count 6 bytes.
+    EXPECT_EQ(
+        testsupport::scalar("select length(sts_name) from c_main_sts where sts_name='在库'").toInt(), 2);
     EXPECT_TRUE(datatest::addLogLine(QDateTime::currentDateTime(), "u", "kept"));
     useHome(false);
 
@@ -117,6 +120,13 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "the embedded database has no logins";
+    // The administrator's change of the stations' settings, for their next login.
+    const auto changeStations = [&](const QString& change) {
+        useHome(false);
+        EXPECT_TRUE(testsupport::execAsAdministrator("alter role korvell_station" + change).ok);
+        useHome(true);
+    };
+    changeStations(" reset temp_file_limit"); // the test databases' set-up gave it; init-db has to
     const ToolRun made = initDb(home.path(), {}, admin);
     ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
     const DsnKeys station = readDsnKeys(home.filePath("nd.dsn"));
@@ -147,7 +157,9 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
         { "select pg_read_file('PG_VERSION')", false },
         { "select pg_terminate_backend(" + pid + ")", false },
         { "select pg_cancel_backend(" + pid + ")", false },
+        { "select 1 where current_setting('temp_file_limit') = '2GB'", true },
     };
+    const QString here = " in database " + admin.databaseName;
     for (const QString& driver : { QStringLiteral("PostgreSQL"), QStringLiteral("PostgreSQL Unicode") }) {
         ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(station, "DRIVER", driver)));
         useHome(true);
@@ -157,6 +169,16 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
                 << driver.toStdString() << ": " << sql.toStdString() << " " << result.error.toStdString();
         }
         EXPECT_TRUE(QSqlQuery(other).exec("select 1")) << "the other station's session goes on";
+        // A runaway report text stops at the limit, lowered here to stop soon; the connection goes on.
+        changeStations(here + " set temp_file_limit = '1MB'");
+        const SqlResult spilled = ExecReadOnlySQL("with recursive r(n, s) as (select 1, repeat('x', 100000) "
+                                                  "union all select n + 1, s from r) select count(*) from r");
+        EXPECT_FALSE(spilled.ok || spilled.connectionLost) << driver.toStdString();
+        EXPECT_EQ(toasts.last(),
+            "数据库发生错误: ERROR: temporary file size exceeds temp_file_limit (1024kB)||"
+                + QString::number(ToastRed));
+        EXPECT_TRUE(ExecSQL("select 1").ok);
+        changeStations(here + " reset temp_file_limit");
     }
     other = {};
     QSqlDatabase::removeDatabase("other-station");
@@ -174,12 +196,20 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         int exitCode;
         QStringList said;
         bool withAdmin = true; // else the stations' login of nd.dsn is the administrator too
+        QString dsnPassword = "pw"; // PWD= of nd.dsn; the stations' login has pw
+        QString stationPowers = {};
     } cases[] = {
-        { "createdb", true, 0, { "no superuser", "signals.sql" } },
+        { "createdb", true, 0, { "no superuser", "signals.sql", "spill.sql" } },
         { "createdb", false, 1, { "does not exist", "create role " + prefix + "_station" } },
         { "createdb createrole", false, 0, { "created the stations' login", "no superuser" } },
         { "", true, 1, { "may not create databases", "createdb" } },
         { "", true, 1, { "may not create databases", "--admin" }, false },
+        { "createdb", true, 1,
+            { "password authentication failed", prefix + "_station", "pg_hba.conf", "itself is made" }, true,
+            "other" },
+        { "", false, 1, { "password authentication failed", "--admin postgres" }, false },
+        { "", true, 0, { prefix + "_station, a superuser", "--admin" }, false, "pw", "superuser" },
+        { "createdb", true, 0, { prefix + "_station, a superuser", "--admin" }, true, "pw", "superuser" },
     };
     for (const auto& c : cases) {
         ConnectionSettings lacking = admin;
@@ -187,10 +217,11 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         EXPECT_TRUE(testsupport::execAsAdministrator(
             "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers));
         EXPECT_TRUE(!c.stationExists
-            || testsupport::execAsAdministrator("create role " + prefix + "_station login password 'pw'"));
+            || testsupport::execAsAdministrator(
+                "create role " + prefix + "_station login password 'pw' " + c.stationPowers));
         const DsnKeys keys
             = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", "pw")));
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", c.dsnPassword)));
 
         const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
