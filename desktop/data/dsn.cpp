@@ -145,7 +145,8 @@ std::optional<ConnectionSettings> postgresServerThroughOdbc()
         value = QStringLiteral("PostgreSQL");
     }
     const ConnectionSettings server = connectionFromKeys(keys, folder);
-    if (server.backend != Backend::PostgreSQL || !server.usable())
+    // Without SERVER= (psqlODBC also reads Servername=) it is not known which server the driver asks.
+    if (server.backend != Backend::PostgreSQL || !server.usable() || server.host.isEmpty())
         return std::nullopt;
     return server;
 }
