@@ -357,8 +357,11 @@ void Connection::readOpenFailure(const QSqlError& failed, QString& error)
     error = failed.text().trimmed();
     if (error.isEmpty())
         error = "cannot open " + settings.databaseName;
-    const std::optional<ConnectionSettings> server
-        = settings.backend == Backend::PostgreSQL ? std::optional(settings) : postgresServerThroughOdbc();
+    std::optional<ConnectionSettings> server;
+    if (settings.backend == Backend::PostgreSQL)
+        server = settings;
+    else if (settings.backend == Backend::Odbc)
+        server = postgresServerThroughOdbc();
     if (!server)
         return;
     // The driver's failure does not tell a refusal from no answer (psqlODBC files both under
