@@ -27,9 +27,6 @@ namespace {
     // Prepared statements kept per connection; the windows use a few dozen distinct texts.
     constexpr size_t statementCacheLimit = 128;
 
-    // How long the program's connection to a server may take to open.
-    constexpr int connectSeconds = 5;
-
     // SQLite's virtual machine steps between two looks at a report run's deadline: a look is a
     // clock read, a step a few nanoseconds.
     constexpr int sqliteStepsPerLook = 1000;

@@ -24,6 +24,9 @@ inline constexpr int lockWaitMilliseconds = 3000;
 // window for longer than a few seconds.
 inline constexpr int answerWaitMilliseconds = 4000;
 inline constexpr int serverProbeSeconds = 2;
+// How long the program's connection to a server may take to open. One that fails is followed by a
+// probe (serverProbeSeconds) that tells a refusal of the login from no answer.
+inline constexpr int connectSeconds = 5;
 
 // How long a report's text (a stored or typed query) may run before the database itself ends it:
 // a text that never ends must not hold the window for good. Told as a refusal, not as a lost

@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <condition_variable>
 #include <functional>
@@ -297,7 +298,8 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
         while (!done.wait_for(lock, std::chrono::seconds(60), [&] { return finished; }))
             relay.thaw();
     });
-    const qint64 bound = answerWaitMilliseconds + serverProbeSeconds * 1000 + 3000;
+    const qint64 bound
+        = std::max(answerWaitMilliseconds, connectSeconds * 1000) + serverProbeSeconds * 1000 + 3000;
     // Frozen under a statement, a new connection, the begin of a report run and of a transaction, and
     // a commit: each is given up within seconds (a call answers false then) and told as lost.
     const std::function<bool()> calls[] = {
