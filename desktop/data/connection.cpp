@@ -184,11 +184,8 @@ private:
             const quint64 watched = statement;
             const ConnectionSettings server = settings;
             lock.unlock();
-            // An error the server sends (the login's connection limit, max_connections reached) is
-            // an answer; a TCP connection refused or unreachable never reaches a server: nothing
-            // listens there now (a stopped or restarting server), or no path leads to it, so the
-            // statement would not be answered either.
-            const bool answers = askServer(server, std::chrono::seconds(serverProbeSeconds)).answered();
+            // A refusal of the probe's login (a connection limit reached) is an answer too.
+            const bool answers = askServer(server, std::chrono::seconds(serverProbeSeconds)).answered;
             lock.lock();
             if (!armed || statement != watched)
                 continue;
@@ -364,13 +361,13 @@ void Connection::readOpenFailure(const QSqlError& failed, QString& error)
     // The driver's failure does not tell a refusal from no answer (psqlODBC files both under
     // SQLSTATE 08001): the server is asked once more, as the answer watch asks it.
     const ServerAnswer answer = askServer(*server, std::chrono::seconds(serverProbeSeconds));
-    if (!answer.answered())
+    if (!answer.answered)
         return;
     qWarning().noquote() << "database login refused:" << failed.text();
     failure = OpenFailure::Refused;
-    const QString serverWords = answer.words.section(u'\n', 0, 0).simplified();
     // A server that let the probe in refused nothing of its own: the driver's words then.
-    error = serverWords.isEmpty() ? databaseDescription(failed, settings.backend) : serverWords;
+    error = answer.refusal.isEmpty() ? databaseDescription(failed, settings.backend)
+                                     : firstLine(answer.refusal);
 }
 
 bool Connection::refuseSetup(const QString& why, const QSqlError& refused, QString& error)

@@ -10,6 +10,7 @@
 #include "desktop/data/execsql.h"
 #include "desktop/data/loginstate.h"
 #include "desktop/data/programfolder.h"
+#include "desktop/data/refusalwords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,12 +29,6 @@ int fail(const QString& text)
 {
     std::fprintf(stderr, "init-db: %s\n", qPrintable(text));
     return 1;
-}
-
-// The server's own words: libpq puts lines of its own after them.
-QString firstLine(const QString& text)
-{
-    return text.section('\n', 0, 0).trimmed();
 }
 
 int failLogin(const ConnectionSettings& admin, bool apart, const QString& error)

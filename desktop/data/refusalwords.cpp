@@ -38,13 +38,18 @@ namespace {
 
 } // namespace
 
+QString firstLine(const QString& text)
+{
+    return text.section(u'\n', 0, 0).simplified();
+}
+
 QString databaseDescription(const QSqlError& error, Backend backend)
 {
     // PostgreSQL adds detail lines and its SQLSTATE, the ODBC driver ";" and a line of its own.
     QString text = error.databaseText().trimmed();
     if (text.isEmpty() || (backend == Backend::SQLite && text == QLatin1String(sqlite3_errstr(SQLITE_OK))))
         text = error.driverText().trimmed();
-    QString line = text.section(u'\n', 0, 0).simplified();
+    QString line = firstLine(text);
     if (line.endsWith(u';'))
         line.chop(1);
     return line;

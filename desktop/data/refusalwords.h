@@ -19,6 +19,9 @@ bool isLockWaitTimeout(const QSqlError& error, Backend backend);
 // out, 57014, which leaves the session as it was), or no SQLSTATE at all.
 bool isLostSessionState(const QString& sqlState);
 
+// The first line of a database's message, its blanks simplified: the line that says what happened.
+QString firstLine(const QString& text);
+
 // The database's description of error: the first line of its message, without the driver's
 // trailer; the driver's text when the database says nothing (SQLite has no words for a refusal
 // of the driver's own, such as a second statement in one text).

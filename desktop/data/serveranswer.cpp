@@ -25,7 +25,7 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
     ServerAnswer answer;
     while (probe && PQstatus(probe) != CONNECTION_BAD) {
         if (polling == PGRES_POLLING_OK) {
-            answer.kind = ServerAnswer::Kind::Welcome;
+            answer.answered = true;
             break;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -48,8 +48,8 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
         if (polling == PGRES_POLLING_FAILED) {
             if (loggingIn) {
                 const char* message = PQerrorMessage(probe);
-                answer.kind = ServerAnswer::Kind::Refusal;
-                answer.words
+                answer.answered = true;
+                answer.refusal
                     = QString::fromUtf8(std::strlen(message) >= toldBefore ? message + toldBefore : message)
                           .trimmed();
             }

@@ -10,10 +10,8 @@
 namespace korvell {
 
 struct ServerAnswer {
-    enum class Kind { None, Refusal, Welcome };
-    Kind kind = Kind::None;
-    QString words; // a refusal: the server's message, without the client library's words around it
-    bool answered() const { return kind != Kind::None; }
+    bool answered = false;
+    QString refusal; // the server's message refusing the login, without the client library's words
 };
 
 // Logs in to the server of settings (host, port, database, user, password) on a connection of its

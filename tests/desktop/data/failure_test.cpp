@@ -169,6 +169,7 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         QByteArray file; // nd.dsn as written; empty: no file
         QString toast;
         bool lost;
+        DsnKeys keys = {}; // nd.dsn written from these instead
     };
     std::vector<Case> cases = {
         { "", "数据库发生错误: 找不到连接文件 " + dsn + "||1", false },
@@ -190,28 +191,24 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
     if (GetParam() != Backend::SQLite) {
         // The test server asks every login for its password, and its pg_hba.conf refuses one.
         const DsnKeys station = readDsnKeys(dsn);
-        const auto fileOf = [](const DsnKeys& keys) {
-            QString text = "[ODBC]\n";
-            for (const auto& [key, value] : keys)
-                text += key + '=' + value + '\n';
-            return text.toUtf8();
-        };
         const QString refused = "数据库发生错误: FATAL: ";
-        cases.push_back({ fileOf(testsupport::withKey(station, "PWD", "wrong")),
+        cases.push_back({ {},
             refused + "password authentication failed for user \"" + testsupport::stationLogin() + "\"||1",
-            true });
-        cases.push_back({ fileOf(testsupport::withKey(station, "DATABASE", "korvell_missing")),
-            refused + "database \"korvell_missing\" does not exist||1", true });
-        cases.push_back({ fileOf(testsupport::withKey(station, "UID", "korvell_refused")),
+            true, testsupport::withKey(station, "PWD", "wrong") });
+        cases.push_back({ {}, refused + "database \"korvell_missing\" does not exist||1", true,
+            testsupport::withKey(station, "DATABASE", "korvell_missing") });
+        cases.push_back({ {},
             refused
                 + "pg_hba.conf rejects connection for host \"127.0.0.1\", user \"korvell_refused\", database "
                   "\""
                 + db->databaseName() + "\", no encryption||1",
-            true });
+            true, testsupport::withKey(station, "UID", "korvell_refused") });
     }
     for (const auto& c : cases) {
         QFile::remove(dsn);
-        if (!c.file.isEmpty())
+        if (!c.keys.isEmpty())
+            ASSERT_TRUE(writeDsnKeys(dsn, c.keys));
+        else if (!c.file.isEmpty())
             testsupport::writeFile(dsn, c.file);
         resetConnection();
         for (const QString& sql :
