@@ -314,10 +314,11 @@ bool Connection::open(QString& error)
             QUrl::fromLocalFile(settings.databaseName).toString(QUrl::FullyEncoded) + "?mode=rw");
         db.setConnectOptions("QSQLITE_OPEN_URI");
     }
+    const auto started = std::chrono::steady_clock::now();
     if (!db.open()) {
         const QSqlError failed = lastError();
         drop();
-        readOpenFailure(failed, error);
+        readOpenFailure(failed, std::chrono::steady_clock::now() - started, error);
         return false;
     }
     if (!setUp(error)) {
@@ -345,14 +346,16 @@ bool Connection::setUp(QString& error)
     return true;
 }
 
-void Connection::readOpenFailure(const QSqlError& failed, QString& error)
+void Connection::readOpenFailure(
+    const QSqlError& failed, std::chrono::steady_clock::duration took, QString& error)
 {
     failure = OpenFailure::NoAnswer;
     error = failed.text().trimmed();
     if (error.isEmpty())
         error = "cannot open " + settings.databaseName;
     std::optional<ConnectionSettings> server;
-    if (settings.backend == Backend::PostgreSQL)
+    // An attempt that ran out its connect time-out has shown already that no answer came.
+    if (settings.backend == Backend::PostgreSQL && took < std::chrono::seconds(connectSeconds))
         server = settings;
     else if (settings.backend == Backend::Odbc)
         server = postgresServerThroughOdbc();

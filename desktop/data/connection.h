@@ -24,8 +24,8 @@ inline constexpr int lockWaitMilliseconds = 3000;
 // window for longer than a few seconds.
 inline constexpr int answerWaitMilliseconds = 4000;
 inline constexpr int serverProbeSeconds = 2;
-// How long the program's connection to a server may take to open. One that fails is followed by a
-// probe (serverProbeSeconds) that tells a refusal of the login from no answer.
+// How long the program's connection to a server may take to open. One that fails sooner is followed
+// by a probe (serverProbeSeconds) that tells a refusal of the login from no answer.
 inline constexpr int connectSeconds = 5;
 
 // How long a report's text (a stored or typed query) may run before the database itself ends it:
@@ -72,10 +72,10 @@ public:
     // refusal), the first line of the server's refusal of the login, or the driver's text when no
     // database answered; openFailure() tells which. A server reached natively or through
     // PostgreSQL's ODBC driver is asked anew (askServer) whether it refused the login or never
-    // answered. A new connection needs a bounded lock wait (on PostgreSQL, also through ODBC, and
-    // on SQLite); on SQLite also the len() function, a write-ahead log and a sync of that log at
-    // every commit. A connection on which one of these fails is closed again, so the next call
-    // opens afresh.
+    // answered, unless the native driver waited out its connect time-out. A new connection needs a bounded
+    // lock wait (on PostgreSQL, also through ODBC, and on SQLite); on SQLite also the len() function, a
+    // write-ahead log and a sync of that log at every commit. A connection on which one of these fails is
+    // closed again, so the next call opens afresh.
     bool open(QString& error);
     OpenFailure openFailure() const { return failure; }
     // The database statements run on: during a read-only run on SQLite, the run's own connection.
@@ -138,8 +138,9 @@ private:
     // Fails the open: error says why in the program's words, followed by the database's
     // description of what it refused, if it gave one; the driver's whole text goes to the log.
     bool refuseSetup(const QString& why, const QSqlError& refused, QString& error);
-    // Reads why the driver could not open the connection (its error failed) into failure and error.
-    void readOpenFailure(const QSqlError& failed, QString& error);
+    // Reads why the driver could not open the connection (its error failed, after trying for took)
+    // into failure and error.
+    void readOpenFailure(const QSqlError& failed, std::chrono::steady_clock::duration took, QString& error);
 
     QString name;
     QSqlDatabase db;

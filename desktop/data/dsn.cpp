@@ -137,14 +137,19 @@ std::optional<ConnectionSettings> postgresServerThroughOdbc()
 {
     const QString folder = loginState().myapppath;
     DsnKeys keys = readDsnKeys(folder + "nd.dsn");
+    // psqlODBC's own default, unlike libpq's, is no encryption.
+    QString sslMode = QStringLiteral("disable");
     for (auto& [key, value] : keys) {
+        if (key.compare("SSLmode", Qt::CaseInsensitive) == 0)
+            sslMode = value;
         if (key.compare("DRIVER", Qt::CaseInsensitive) != 0)
             continue;
         if (!isPostgresOdbcDriver(value))
             return std::nullopt;
         value = QStringLiteral("PostgreSQL");
     }
-    const ConnectionSettings server = connectionFromKeys(keys, folder);
+    ConnectionSettings server = connectionFromKeys(keys, folder);
+    server.sslMode = sslMode;
     // Without SERVER= (psqlODBC also reads Servername=) it is not known which server the driver asks.
     if (server.backend != Backend::PostgreSQL || !server.usable() || server.host.isEmpty())
         return std::nullopt;

@@ -23,6 +23,7 @@ struct ConnectionSettings {
     int port = -1;
     QString user;
     QString password;
+    QString sslMode; // the encryption the connection asks for (libpq's sslmode); empty: libpq's default
     QString problem; // why no connection can be made from the file; empty when usable
     bool usable() const { return problem.isEmpty(); }
 };
@@ -41,8 +42,8 @@ ConnectionSettings connectionFromKeys(const DsnKeys& keys, const QString& progra
 ConnectionSettings GetConnString();
 
 // The PostgreSQL server that "nd.dsn" names through PostgreSQL's ODBC driver (psqlODBC) with the
-// keys SERVER=, PORT=, DATABASE=, UID= and PWD=, as a native connection reaches it; nullopt for
-// any other connection.
+// keys SERVER=, PORT=, DATABASE=, UID= and PWD=, as a native connection reaches it, encrypted as
+// the driver's SSLmode= asks (unencrypted by default); nullopt for any other connection.
 std::optional<ConnectionSettings> postgresServerThroughOdbc();
 
 } // namespace korvell

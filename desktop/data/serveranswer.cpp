@@ -14,18 +14,19 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
     const QByteArray database = settings.databaseName.toUtf8();
     const QByteArray user = settings.user.toUtf8();
     const QByteArray password = settings.password.toUtf8();
-    // Without encryption the server's first reply is its answer to the login itself.
-    const char* keys[] = { "host", "port", "dbname", "user", "password", "sslmode", "gssencmode", nullptr };
-    const char* values[]
-        = { host.isEmpty() ? nullptr : host.constData(), port.isEmpty() ? nullptr : port.constData(),
-              database.constData(), user.constData(), password.constData(), "disable", "disable", nullptr };
+    const QByteArray sslMode = settings.sslMode.toUtf8();
+    // Encrypted as the station's own connection is: a server may let a login in only so.
+    const char* keys[] = { "host", "port", "dbname", "user", "password", "sslmode", nullptr };
+    const char* values[] = { host.isEmpty() ? nullptr : host.constData(),
+        port.isEmpty() ? nullptr : port.constData(), database.constData(), user.constData(),
+        password.constData(), sslMode.isEmpty() ? nullptr : sslMode.constData(), nullptr };
     PGconn* probe = PQconnectStartParams(keys, values, 0);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
     ServerAnswer answer;
     while (probe && PQstatus(probe) != CONNECTION_BAD) {
         if (polling == PGRES_POLLING_OK) {
-            answer.answered = true;
+            answer = { true, {} };
             break;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -38,23 +39,23 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
                 continue;
             break;
         }
-        // Once the login is sent, whatever ends the attempt came from the server, and what the
-        // client library adds to its message then is the server's own words.
+        // Once the server has been reached, whatever ends an attempt came from it, and what the
+        // client library adds to its message then starts with the server's own words. The client
+        // may go on with another attempt (unencrypted after an encrypted one) within the same call.
         const ConnStatusType status = PQstatus(probe);
         const bool loggingIn
             = status != CONNECTION_STARTED && status != CONNECTION_MADE && status != CONNECTION_NEEDED;
         const size_t toldBefore = std::strlen(PQerrorMessage(probe));
         polling = PQconnectPoll(probe);
-        if (polling == PGRES_POLLING_FAILED) {
-            if (loggingIn) {
-                const char* message = PQerrorMessage(probe);
-                answer.answered = true;
-                answer.refusal
-                    = QString::fromUtf8(std::strlen(message) >= toldBefore ? message + toldBefore : message)
-                          .trimmed();
-            }
-            break;
+        const char* message = PQerrorMessage(probe);
+        if (loggingIn && !answer.answered && std::strlen(message) != toldBefore) {
+            answer.answered = true;
+            answer.refusal
+                = QString::fromUtf8(std::strlen(message) > toldBefore ? message + toldBefore : message)
+                      .trimmed();
         }
+        if (polling == PGRES_POLLING_FAILED)
+            break;
     }
     PQfinish(probe);
     return answer;

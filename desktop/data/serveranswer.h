@@ -11,11 +11,15 @@ namespace korvell {
 
 struct ServerAnswer {
     bool answered = false;
-    QString refusal; // the server's message refusing the login, without the client library's words
+    // The server's first refusal of the login, without the client library's words: with encryption
+    // preferred the client tries again unencrypted, and that second refusal is not what the
+    // station's own login was told.
+    QString refusal;
 };
 
-// Logs in to the server of settings (host, port, database, user, password) on a connection of its
-// own, closed again at once, waiting for its answer until wait has passed.
+// Logs in to the server of settings (host, port, database, user, password, and the encryption the
+// station's own connection asks for) on a connection of its own, closed again at once, waiting for
+// its answer until wait has passed.
 ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::milliseconds wait);
 
 } // namespace korvell

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 namespace testsupport {
@@ -29,20 +31,50 @@ namespace {
     // stations' rights; the stations' login made first when the server lacks it.
     bool createStationDatabase(const korvell::ConnectionSettings& admin, bool demo, QString& problem)
     {
-        korvell::LoginPowers station;
-        if (!korvell::loginPowers(admin, stationLogin(), station, problem))
-            return false;
-        if (!station.exists && !korvell::createLogin(admin, stationLogin(), stationLogin(), problem))
-            return false;
         if (!korvell::createServerDatabase(admin, problem))
             return false;
+        const bool loginReady = changeServerWide(admin, problem, [&] {
+            korvell::LoginPowers station;
+            if (!korvell::loginPowers(admin, stationLogin(), station, problem))
+                return false;
+            if (!station.exists && !korvell::createLogin(admin, stationLogin(), stationLogin(), problem))
+                return false;
+            return korvell::loadServerFiles(
+                admin, { korvell::spillFile(databaseDir()) }, stationLogin(), problem);
+        });
         const QStringList files = korvell::databaseFiles(databaseDir(), korvell::Backend::PostgreSQL, demo)
-            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir())
-            << korvell::spillFile(databaseDir());
-        return korvell::loadServerFiles(admin, files, stationLogin(), problem);
+            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir());
+        return loginReady && korvell::loadServerFiles(admin, files, stationLogin(), problem);
     }
 
 } // namespace
+
+bool changeServerWide(
+    const korvell::ConnectionSettings& admin, QString& problem, const std::function<bool()>& change)
+{
+    const QString name = "korvell-server-wide-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool changed = false;
+    {
+        // A session lock of the maintenance database, which every test process reaches alike; it
+        // goes with the session, also when the process dies.
+        QSqlDatabase lockSession = QSqlDatabase::addDatabase("QPSQL", name);
+        lockSession.setDatabaseName("postgres");
+        korvell::applyServerLogin(lockSession, admin);
+        if (!lockSession.open()) {
+            problem = lockSession.lastError().text();
+        } else {
+            QSqlQuery lock(lockSession);
+            if (!lock.exec("set lock_timeout = '60s'")
+                || !lock.exec("select pg_advisory_lock(hashtext('korvell test server-wide change'))"))
+                problem = lock.lastError().text();
+            else
+                changed = change();
+        }
+        lockSession.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return changed;
+}
 
 korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& newValue)
 {

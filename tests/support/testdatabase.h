@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -51,6 +52,14 @@ QString databaseDir();
 // The login the stations of a server test database use: no superuser, no role, only the rights
 // that init-db gives the stations. Made by the administrator when the server lacks it.
 QString stationLogin();
+
+// Runs change while no other test process changes anything of the whole server that admin (its
+// superuser) reaches: logins and their settings are shared by the tests that run at the same time,
+// and the server refuses two changes of one login at once ("tuple concurrently updated"). Every
+// change a test makes beyond its own database goes through here. False when change failed or the
+// server could not be asked (problem then says why).
+bool changeServerWide(
+    const korvell::ConnectionSettings& admin, QString& problem, const std::function<bool()>& change);
 
 // keys with the value of the key name (spelt as written) replaced.
 korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& value);

@@ -35,6 +35,8 @@ using namespace korvell;
 namespace {
 
 const QString connectionToast = "数据库连接发生错误|请检查网络或数据库服务器|1";
+// A login that the test server lets in only over an encrypted connection.
+const QString sslOnlyLogin = "korvell_ssl_only";
 
 // A local port on which nothing listens: bound once by us, then released.
 int closedPort()
@@ -189,20 +191,37 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         { "[ODBC]\nDRIVER=No Such ODBC Driver\nSERVER=127.0.0.1\nDATABASE=korvell\n", connectionToast, true },
     };
     if (GetParam() != Backend::SQLite) {
-        // The test server asks every login for its password, and its pg_hba.conf refuses one.
+        // The test server asks every login for its password, and its pg_hba.conf refuses one and
+        // lets another in only over an encrypted connection, which psqlODBC makes only when asked.
         const DsnKeys station = readDsnKeys(dsn);
+        DsnKeys sslOnly
+            = testsupport::withKey(testsupport::withKey(station, "UID", sslOnlyLogin), "PWD", sslOnlyLogin);
+        if (GetParam() == Backend::Odbc)
+            sslOnly.append(qMakePair(QString("SSLmode"), QString("require")));
+        QString problem;
+        ASSERT_TRUE(testsupport::changeServerWide(db->administrator(), problem, [&] {
+            return createLogin(db->administrator(), sslOnlyLogin, sslOnlyLogin, problem);
+        })) << problem.toStdString();
         const QString refused = "数据库发生错误: FATAL: ";
-        cases.push_back({ {},
-            refused + "password authentication failed for user \"" + testsupport::stationLogin() + "\"||1",
-            true, testsupport::withKey(station, "PWD", "wrong") });
-        cases.push_back({ {}, refused + "database \"korvell_missing\" does not exist||1", true,
-            testsupport::withKey(station, "DATABASE", "korvell_missing") });
-        cases.push_back({ {},
-            refused
-                + "pg_hba.conf rejects connection for host \"127.0.0.1\", user \"korvell_refused\", database "
-                  "\""
-                + db->databaseName() + "\", no encryption||1",
+        const auto rejected = [&](const QString& encryption) {
+            return refused
+                + "pg_hba.conf rejects connection for host \"127.0.0.1\", user \"korvell_refused\", "
+                + "database \"" + db->databaseName() + "\", " + encryption + "||1";
+        };
+        for (const auto& [keys, login] :
+            { std::pair(station, testsupport::stationLogin()), std::pair(sslOnly, sslOnlyLogin) }) {
+            cases.push_back({ {}, refused + "password authentication failed for user \"" + login + "\"||1",
+                true, testsupport::withKey(keys, "PWD", "wrong") });
+            cases.push_back({ {}, refused + "database \"korvell_missing\" does not exist||1", true,
+                testsupport::withKey(keys, "DATABASE", "korvell_missing") });
+        }
+        // Natively encrypted where the server can, as libpq is by default.
+        cases.push_back({ {}, rejected(GetParam() == Backend::Odbc ? "no encryption" : "SSL encryption"),
             true, testsupport::withKey(station, "UID", "korvell_refused") });
+        cases.push_back({ {}, rejected("SSL encryption"), true,
+            testsupport::withKey(sslOnly, "UID", "korvell_refused") });
+        cases.push_back({ {}, connectionToast, true,
+            testsupport::withKey(sslOnly, "PORT", QString::number(closedPort())) });
     }
     for (const auto& c : cases) {
         QFile::remove(dsn);
@@ -295,29 +314,47 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
         while (!done.wait_for(lock, std::chrono::seconds(60), [&] { return finished; }))
             relay.thaw();
     });
-    const qint64 bound
-        = std::max(answerWaitMilliseconds, connectSeconds * 1000) + serverProbeSeconds * 1000 + 3000;
-    // Frozen under a statement, a new connection, the begin of a report run and of a transaction, and
-    // a commit: each is given up within seconds (a call answers false then) and told as lost.
-    const std::function<bool()> calls[] = {
-        [&] { return relay.freeze(), !ExecSQL("select * from c_compmsg").connectionLost; },
-        [&] { return resetConnection(), relay.freeze(), !ExecSQL("delete from c_log").connectionLost; },
-        [&] { return relay.freeze(), !ExecReadOnlySQL("select * from c_compmsg").connectionLost; },
-        [&] { return relay.freeze(), Transaction().active(); },
-        [&] {
-            Transaction transaction;
-            return ExecSQL("delete from c_log").ok && (relay.freeze(), transaction.commit());
-        },
+    // Each wait that a call may take once: a statement's wait for an answer and the probe after it,
+    // and a new connection's time-out, after which no probe is needed.
+    const qint64 statementLost = answerWaitMilliseconds + serverProbeSeconds * 1000;
+    const qint64 connectionLost = connectSeconds * 1000;
+    const qint64 margin = 1500;
+    // Frozen under a statement, a new connection, the begin of a report run and of a transaction, a
+    // commit, and a transaction whose next statement opens a new connection: each is given up within
+    // seconds (a call answers false then) and told as lost.
+    const struct {
+        qint64 bound;
+        std::function<bool()> call;
+    } calls[] = {
+        { statementLost, [&] { return relay.freeze(), !ExecSQL("select * from c_compmsg").connectionLost; } },
+        { connectionLost,
+            [&] { return resetConnection(), relay.freeze(), !ExecSQL("delete from c_log").connectionLost; } },
+        { statementLost,
+            [&] { return relay.freeze(), !ExecReadOnlySQL("select * from c_compmsg").connectionLost; } },
+        { statementLost, [&] { return relay.freeze(), Transaction().active(); } },
+        { statementLost,
+            [&] {
+                Transaction transaction;
+                return ExecSQL("delete from c_log").ok && (relay.freeze(), transaction.commit());
+            } },
+        { statementLost + connectionLost,
+            [&] {
+                Transaction transaction;
+                relay.freeze();
+                return ExecSQL("delete from c_log").ok || ExecSQL("delete from c_log").ok;
+            } },
     };
-    for (const auto& call : calls) {
+    for (const auto& [bound, call] : calls) {
         relay.thaw();
         EXPECT_TRUE(ExecSQL("select * from c_compmsg").ok) << "the next call reconnects";
         toasts.clear();
         QElapsedTimer waited;
         waited.start();
         EXPECT_FALSE(call());
-        EXPECT_LT(waited.elapsed(), bound);
-        EXPECT_EQ(toasts.lines, QStringList { connectionToast });
+        EXPECT_LT(waited.elapsed(), bound + margin);
+        EXPECT_FALSE(toasts.lines.isEmpty());
+        EXPECT_EQ(toasts.lines.filter(connectionToast).size(), toasts.lines.size())
+            << toasts.lines.join(", ").toStdString();
     }
     {
         std::lock_guard lock(mutex);
