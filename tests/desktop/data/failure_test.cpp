@@ -83,6 +83,14 @@ struct IgnoredPragma {
     }
 };
 
+// While it lives, libpq opens connections unencrypted, so that a relay may read and rewrite them.
+struct UnencryptedConnections {
+    UnencryptedConnections() { qputenv("PGSSLMODE", "disable"); }
+    ~UnencryptedConnections() { qunsetenv("PGSSLMODE"); }
+    UnencryptedConnections(const UnencryptedConnections&) = delete;
+    UnencryptedConnections& operator=(const UnencryptedConnections&) = delete;
+};
+
 // A relay to the server that this program folder's nd.dsn names, and nd.dsn pointed at it.
 std::unique_ptr<testsupport::TcpRelay> relayToServer()
 {
@@ -405,6 +413,7 @@ TEST_P(Failures, AConnectionWhoseSetUpDidNotTakeIsNotUsedAndTheNextCallTriesAgai
     const QString lockWait = "无法设置数据库的锁等待时限";
     if (GetParam() != Backend::SQLite) {
         // The server is asked through a path that misspells the setting on the way.
+        const UnencryptedConnections readable;
         const auto relay = relayToServer();
         relay->rewrite("lock_timeout", "lock_timeoux");
         for (const QString& sql :
@@ -458,6 +467,7 @@ TEST_P(Failures, ATransactionRefusedAtBeginOrAtCommitIsToldAndStoresNothing)
         EXPECT_FALSE(transaction.commit());
         EXPECT_EQ(toasts.lines, QStringList { "数据库发生错误: 数据重复||1" });
     }
+    const UnencryptedConnections readable;
     const auto relay = relayToServer();
     relay->rewrite("BEGIN", "BEGIX");
     toasts.clear();
