@@ -86,9 +86,11 @@ struct IgnoredPragma {
 // While it lives, libpq opens connections unencrypted, so that a relay may read and rewrite them.
 struct UnencryptedConnections {
     UnencryptedConnections() { qputenv("PGSSLMODE", "disable"); }
-    ~UnencryptedConnections() { qunsetenv("PGSSLMODE"); }
+    ~UnencryptedConnections() { set ? qputenv("PGSSLMODE", previous) : qunsetenv("PGSSLMODE"); }
     UnencryptedConnections(const UnencryptedConnections&) = delete;
     UnencryptedConnections& operator=(const UnencryptedConnections&) = delete;
+    const bool set = qEnvironmentVariableIsSet("PGSSLMODE");
+    const QByteArray previous = qgetenv("PGSSLMODE");
 };
 
 // A relay to the server that this program folder's nd.dsn names, and nd.dsn pointed at it.
