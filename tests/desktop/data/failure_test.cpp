@@ -362,9 +362,7 @@ TEST_P(Failures, AFrozenNetworkCountsAsLostWithinSeconds)
         waited.start();
         EXPECT_FALSE(call());
         EXPECT_LT(waited.elapsed(), bound + margin);
-        EXPECT_FALSE(toasts.lines.isEmpty());
-        EXPECT_EQ(toasts.lines.filter(connectionToast).size(), toasts.lines.size())
-            << toasts.lines.join(", ").toStdString();
+        EXPECT_EQ(QSet<QString>(toasts.lines.begin(), toasts.lines.end()), QSet<QString> { connectionToast });
     }
     {
         std::lock_guard lock(mutex);
