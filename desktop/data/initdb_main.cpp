@@ -271,15 +271,16 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
     if (!create && database.encoding != "UTF8")
         return fail(name + " is in " + database.encoding
             + ", which would store Korvell's Chinese texts as bytes; "
-            + "have a superuser make it again in UTF8 (it holds no tables): "
+            + "have a superuser make it again in UTF8 (it holds no tables), run: "
             + statement(admin, "drop database %I;", { name }) + " " + createStatement + ";");
     if (create && !powers.superuser && !powers.createDatabases) {
         if (!apart)
             return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
                 + "--admin, for example: scripts/init-db --admin postgres");
-        return fail(admin.user + " may not create databases; have a superuser run: "
-            + statement(admin, "alter role %I createdb;", { admin.user }) + " (or create it for " + admin.user
-            + ": " + createStatement + ";)");
+        fail(admin.user + " may not create databases; have a superuser make " + name
+            + " for it in UTF8, run: " + createStatement + ";");
+        return fail("or let " + admin.user
+            + " create databases, run: " + statement(admin, "alter role %I createdb;", { admin.user }));
     }
     if (!apart && !powers.superuser)
         return fail(admin.user + " (UID= of nd.dsn), no superuser, would be the stations' login and own "
