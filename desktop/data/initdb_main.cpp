@@ -2,9 +2,10 @@
 // program folder names and loads the schema, the seeds, the report definitions and (with --demo)
 // the demo data. The program folder is $KORVELL_HOME, else the folder of this program.
 // On a PostgreSQL server the administrator's login (--admin, else the login of nd.dsn) creates and
-// owns the database and gives the stations' login of nd.dsn its rights on the rows. Its password
-// comes from PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done
-// means the stations' login has read the rows with the keys of nd.dsn.
+// owns the database and gives the stations' login of nd.dsn its rights on the rows and no more: what
+// that login holds beyond them is taken away, else init-db stops naming it. Its password comes from
+// PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done means the stations'
+// login has read the rows with the keys of nd.dsn.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
