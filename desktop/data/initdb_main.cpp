@@ -212,9 +212,8 @@ int dropForReplacement(const ConnectionSettings& admin, bool apart, qsizetype ta
     if (!sessions.unendableLogins.isEmpty())
         return fail(name + " is in use by sessions of " + sessions.unendableLogins.join(", ") + ", which "
             + admin.user + " may not end (only a superuser or a login with their rights may), so " + name
-            + " is left as it was; close them (Korvell on the stations) and run init-db again, or name a "
-              "superuser "
-            + "with --admin");
+            + " is left as it was; close them (Korvell on the stations) and run init-db again, "
+            + "or name a superuser with --admin");
     if (!dropServerDatabase(admin, error))
         return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
             + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
@@ -265,21 +264,23 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
     }
     const bool replace = !tables.isEmpty();
     const bool create = !database.exists || replace;
-    QString createStatement;
-    if (!createDatabaseStatement(admin, admin.user, createStatement, error))
-        return fail(error);
+    const auto createStatement = [&] {
+        QString sql;
+        return createDatabaseStatement(admin, admin.user, sql, error) ? sql + ";"
+                                                                      : "<" + firstLine(error) + ">";
+    };
     // An empty database made beforehand (by its administrator) is filled as it is, when in UTF8.
     if (!create && database.encoding != "UTF8")
         return fail(name + " is in " + database.encoding
             + ", which would store Korvell's Chinese texts as bytes; "
             + "have a superuser make it again in UTF8 (it holds no tables), run: "
-            + statement(admin, "drop database %I;", { name }) + " " + createStatement + ";");
+            + statement(admin, "drop database %I;", { name }) + " " + createStatement());
     if (create && !powers.superuser && !powers.createDatabases) {
         if (!apart)
             return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
                 + "--admin, for example: scripts/init-db --admin postgres");
         fail(admin.user + " may not create databases; have a superuser make " + name
-            + " for it in UTF8, run: " + createStatement + ";");
+            + " for it in UTF8, run: " + createStatement());
         return fail("or let " + admin.user
             + " create databases, run: " + statement(admin, "alter role %I createdb;", { admin.user }));
     }
@@ -287,8 +288,7 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         return fail(admin.user + " (UID= of nd.dsn), no superuser, would be the stations' login and own "
             + name
             + ", so a station could change or drop its tables; name an administrator apart from it with "
-              "--admin, "
-            + "for example: scripts/init-db --admin postgres");
+            + "--admin, for example: scripts/init-db --admin postgres");
     if (apart && !stationPowers.superuser) {
         if (const int failed
             = leaveStationTheRows(admin, station.user, stationPowers, create ? ServerDatabase() : database))
