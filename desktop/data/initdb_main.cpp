@@ -279,10 +279,13 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         if (!apart)
             return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
                 + "--admin, for example: scripts/init-db --admin postgres");
+        const QString letCreate = statement(admin, "alter role %I createdb;", { admin.user });
+        if (replace)
+            return fail(admin.user + " may not create databases, so " + name + " is left as it was; have a "
+                + "superuser let it, run: " + letCreate);
         fail(admin.user + " may not create databases; have a superuser make " + name
             + " for it in UTF8, run: " + createStatement());
-        return fail("or let " + admin.user
-            + " create databases, run: " + statement(admin, "alter role %I createdb;", { admin.user }));
+        return fail("or let " + admin.user + " create databases, run: " + letCreate);
     }
     if (!apart && !powers.superuser)
         return fail(admin.user + " (UID= of nd.dsn), no superuser, would be the stations' login and own "

@@ -280,8 +280,9 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
                 + " template template0 encoding 'SQL_ASCII'",
             false, true },
         // --force drops nothing it cannot make again, nor what a session it may not end uses.
-        { "", true, 1, { "may not create databases" }, true, "pw", {},
-            "alter database " + database + " owner to " + quoted(adminLogin), true },
+        { "", true, 1,
+            { "may not create databases, so " + admin.databaseName + " is left as it was", "createdb;" },
+            true, "pw", {}, "alter database " + database + " owner to " + quoted(adminLogin), true },
         { "createdb", true, 1, { "in use by sessions of " + station }, true, "pw", {},
             "alter database " + database + " owner to " + quoted(adminLogin), true },
     };
