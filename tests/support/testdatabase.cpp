@@ -26,7 +26,7 @@ namespace {
     }
 
     // A server database made as init-db makes it: by the administrator, who owns it, with the
-    // stations' rights; the stations' login made first when the server lacks it.
+    // stations' rights and bound; the stations' login made first when the server lacks it.
     bool createStationDatabase(const korvell::ConnectionSettings& admin, bool demo, QString& problem)
     {
         korvell::LoginPowers station;
@@ -37,9 +37,14 @@ namespace {
         if (!korvell::createServerDatabase(admin, problem))
             return false;
         const QStringList files = korvell::databaseFiles(databaseDir(), korvell::Backend::PostgreSQL, demo)
-            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir())
-            << korvell::spillFile(databaseDir());
-        return korvell::loadServerFiles(admin, files, stationLogin(), problem);
+            << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir());
+        // spill.sql's bound in this database only: tests that set the login's own settings at once
+        // fail with "tuple concurrently updated".
+        return korvell::loadServerFiles(admin, files, stationLogin(), problem)
+            && korvell::execOnServer(admin,
+                "alter role " + stationLogin() + " in database " + admin.databaseName
+                    + " set temp_file_limit = '2GB'",
+                problem);
     }
 
 } // namespace

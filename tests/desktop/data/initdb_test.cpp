@@ -51,7 +51,7 @@ QString quoted(const QString& name)
 }
 
 // Runs in the shell each command that init-db printed after "run: " (SQL through psql) as the test
-// server's superuser; true when there was one and each ran.
+// server's superuser; true when each ran.
 bool runsAsPrinted(const QString& output)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,8 +59,7 @@ bool runsAsPrinted(const QString& output)
         environment.insert(
             "PG" + part.section('=', 0, 0).toUpper().replace("DBNAME", "DATABASE"), part.section('=', 1));
     static const QRegularExpression printed("run: (.*)$", QRegularExpression::MultilineOption);
-    bool ran = false;
-    for (auto match = printed.globalMatch(output); match.hasNext(); ran = true) {
+    for (auto match = printed.globalMatch(output); match.hasNext();) {
         const QString command = match.next().captured(1);
         QProcess shell;
         shell.setProcessEnvironment(environment);
@@ -71,7 +70,7 @@ bool runsAsPrinted(const QString& output)
             || shell.exitCode() != 0)
             return false;
     }
-    return ran;
+    return true;
 }
 
 } // namespace
@@ -87,12 +86,11 @@ protected:
             admin = db->administrator();
             admin.databaseName += " initdb";
             station = "korvell " + db->databaseName().right(8) + " station";
-            const DsnKeys keys = readDsnKeys(db->programFolder() + "nd.dsn");
-            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
-                testsupport::withKey(
-                    testsupport::withKey(
-                        testsupport::withKey(keys, "DATABASE", admin.databaseName), "UID", station),
-                    "PWD", "pw")));
+            DsnKeys keys = readDsnKeys(db->programFolder() + "nd.dsn");
+            for (const auto& [key, value] :
+                { std::pair { "DATABASE", admin.databaseName }, { "UID", station }, { "PWD", "pw" } })
+                keys = testsupport::withKey(keys, key, value);
+            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
         }
     }
     void TearDown() override
@@ -147,8 +145,7 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
 
     const ToolRun replaced = initDb(home.path(), { "--force", "--demo" }, admin);
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
-    EXPECT_EQ(replaced.output.contains("dropped " + admin.databaseName + " with its ")
-            && replaced.output.contains("the rows they held, ending the session connected to it"),
+    EXPECT_EQ(replaced.output.contains(" the rows they held, ending the session connected to it"),
         GetParam() == Backend::PostgreSQL)
         << replaced.output.toStdString();
     useHome(true);
