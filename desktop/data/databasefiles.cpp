@@ -61,6 +61,47 @@ namespace {
         return false;
     }
 
+    // format(pattern, values...) of the server: it quotes the names and texts itself.
+    bool format(
+        QSqlDatabase& db, const QString& pattern, const QStringList& values, QString& sql, QString& error)
+    {
+        QString call = "select format(?";
+        for (qsizetype i = 0; i < values.size(); ++i)
+            call += ", ?::text";
+        QSqlQuery query(db);
+        query.prepare(call + ")");
+        query.addBindValue(pattern);
+        for (const QString& value : values)
+            query.addBindValue(value);
+        if (!query.exec() || !query.next()) {
+            error = errorText(query.lastError());
+            return false;
+        }
+        sql = query.value(0).toString();
+        return true;
+    }
+
+    // The rows of a query with values bound, first column as text; error set when it fails.
+    bool column(
+        QSqlDatabase& db, const QString& sql, const QVariantList& values, QStringList& texts, QString& error)
+    {
+        QSqlQuery query(db);
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            error = errorText(query.lastError());
+            return false;
+        }
+        texts.clear();
+        while (query.next())
+            texts << query.value(0).toString();
+        return true;
+    }
+
+    const char* const createDatabasePattern
+        = "create database %I owner %I template template0 encoding 'UTF8'";
+
     QString serverFile(const QString& databaseDir, const QString& name)
     {
         return QDir(databaseDir).filePath("postgresql/" + name);
@@ -165,12 +206,18 @@ bool loginPowers(
         }
         powers = {};
         powers.exists = query.next();
-        if (powers.exists) {
-            powers.superuser = query.value(0).toBool();
-            powers.createDatabases = query.value(1).toBool();
-            powers.createRoles = query.value(2).toBool();
-        }
-        return true;
+        if (!powers.exists)
+            return true;
+        powers.superuser = query.value(0).toBool();
+        powers.createDatabases = query.value(1).toBool();
+        powers.createRoles = query.value(2).toBool();
+        // The grants to revoke: those through which the server counts it a member of such a role.
+        return column(db,
+            "select distinct g.rolname from pg_auth_members m join pg_roles g on g.oid = m.roleid "
+            "join pg_roles l on l.oid = m.member where l.rolname = ? and exists (select 1 from pg_roles p "
+            "where (p.rolsuper or p.rolname in ('pg_execute_server_program', 'pg_read_server_files', "
+            "'pg_write_server_files')) and pg_has_role(g.oid, p.oid, 'MEMBER')) order by 1",
+            { login }, powers.serverRoles, error);
     });
 }
 
@@ -178,26 +225,29 @@ bool createLogin(
     const ConnectionSettings& admin, const QString& login, const QString& password, QString& error)
 {
     return onMaintenanceDatabase(admin, error, [&](QSqlDatabase& db) {
-        // The server quotes the name and the password itself.
-        QSqlQuery statement(db);
-        statement.prepare("select format('create role %I login password %L', ?::text, ?::text)");
-        statement.addBindValue(login);
-        statement.addBindValue(password);
-        if (!statement.exec() || !statement.next()) {
-            error = errorText(statement.lastError());
+        QString sql;
+        if (!format(db, "create role %I login password %L", { login, password }, sql, error))
             return false;
-        }
-        if (exec(db, statement.value(0).toString(), error))
+        if (exec(db, sql, error))
             return true;
         // Made meanwhile by another session: there it is.
-        QSqlQuery check(db);
-        check.prepare("select 1 from pg_roles where rolname = ?");
-        check.addBindValue(login);
-        const bool made = check.exec() && check.next();
-        if (made)
+        QStringList made;
+        if (column(db, "select 1 from pg_roles where rolname = ?", { login }, made, error) && !made.isEmpty())
             error.clear();
-        return made;
+        return !made.isEmpty();
     });
+}
+
+bool formatOnServer(const ConnectionSettings& settings, const QString& pattern, const QStringList& values,
+    QString& sql, QString& error)
+{
+    return onMaintenanceDatabase(
+        settings, error, [&](QSqlDatabase& db) { return format(db, pattern, values, sql, error); });
+}
+
+bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error)
+{
+    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) { return exec(db, sql, error); });
 }
 
 bool createDatabase(const QStringList& files, QString& error)
@@ -242,15 +292,20 @@ QStringList existingTables(QString& error)
     return db.tables(QSql::Tables) + db.tables(QSql::Views);
 }
 
+bool createDatabaseStatement(
+    const ConnectionSettings& settings, const QString& owner, QString& sql, QString& error)
+{
+    return formatOnServer(settings, createDatabasePattern, { settings.databaseName, owner }, sql, error);
+}
+
 bool createServerDatabase(const ConnectionSettings& settings, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         // From template0: a cluster made with the C locale keeps template1 in SQL_ASCII, which
         // a UTF8 database may not be copied from.
-        return exec(db,
-            "create database " + quotedIdentifier(settings.databaseName)
-                + " template template0 encoding 'UTF8'",
-            error);
+        QString sql;
+        return format(db, createDatabasePattern, { settings.databaseName, settings.user }, sql, error)
+            && exec(db, sql, error);
     });
 }
 
@@ -262,18 +317,48 @@ bool dropServerDatabase(const ConnectionSettings& settings, QString& error)
     });
 }
 
-bool serverDatabaseExists(const ConnectionSettings& settings, bool& exists, QString& error)
+bool serverDatabase(
+    const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare("select 1 from pg_database where datname = ?");
+        query.prepare(
+            "select pg_encoding_to_char(encoding), pg_has_role(?, datdba, 'MEMBER') from pg_database "
+            "where datname = ?");
+        query.addBindValue(login);
         query.addBindValue(settings.databaseName);
         if (!query.exec()) {
             error = errorText(query.lastError());
             return false;
         }
-        exists = query.next();
+        database = {};
+        database.exists = query.next();
+        if (database.exists) {
+            database.encoding = query.value(0).toString();
+            database.ownedByLogin = query.value(1).toBool();
+        }
         return true;
+    });
+}
+
+bool databaseSessions(const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error)
+{
+    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+        QStringList all;
+        sessions = {};
+        if (!column(db,
+                "select r.rolname from pg_stat_activity a join pg_roles r on r.oid = a.usesysid "
+                "where a.datname = ? and a.pid <> pg_backend_pid()",
+                { settings.databaseName }, all, error))
+            return false;
+        sessions.count = int(all.size());
+        // As drop database ... with (force) decides whom it may end.
+        return column(db,
+            "select distinct r.rolname from pg_stat_activity a join pg_roles r on r.oid = a.usesysid "
+            "where a.datname = ? and a.pid <> pg_backend_pid() and case when r.rolsuper then not "
+            "(select rolsuper from pg_roles where rolname = current_user) else not (pg_has_role(r.oid, "
+            "'USAGE') or pg_has_role('pg_signal_backend', 'USAGE')) end order by 1",
+            { settings.databaseName }, sessions.unendableLogins, error);
     });
 }
 

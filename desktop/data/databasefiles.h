@@ -51,6 +51,10 @@ struct LoginPowers {
     bool superuser = false;
     bool createDatabases = false;
     bool createRoles = false;
+    // The roles granted to it that reach the server's files or programs (pg_execute_server_program,
+    // pg_read_server_files, pg_write_server_files) or a superuser, themselves or through theirs, as
+    // the server's pg_has_role(..., 'MEMBER') tells.
+    QStringList serverRoles;
 };
 [[nodiscard]] bool loginPowers(
     const ConnectionSettings& settings, const QString& login, LoginPowers& powers, QString& error);
@@ -58,9 +62,38 @@ struct LoginPowers {
 [[nodiscard]] bool createLogin(
     const ConnectionSettings& admin, const QString& login, const QString& password, QString& error);
 
+// SQL that the server of settings quotes: format(pattern, values...), %I for names, %L for texts.
+[[nodiscard]] bool formatOnServer(const ConnectionSettings& settings, const QString& pattern,
+    const QStringList& values, QString& sql, QString& error);
+// Runs one statement on the server's maintenance database, logged in as settings.
+[[nodiscard]] bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error);
+
+// The statement that makes a Korvell database (UTF8, from template0) owned by owner, quoted by the
+// server; createServerDatabase runs it.
+[[nodiscard]] bool createDatabaseStatement(
+    const ConnectionSettings& settings, const QString& owner, QString& sql, QString& error);
 // A PostgreSQL database on the server of settings, through its maintenance database "postgres".
 [[nodiscard]] bool createServerDatabase(const ConnectionSettings& settings, QString& error);
 [[nodiscard]] bool dropServerDatabase(const ConnectionSettings& settings, QString& error);
-[[nodiscard]] bool serverDatabaseExists(const ConnectionSettings& settings, bool& exists, QString& error);
+
+// settings.databaseName as pg_database has it, and whether login owns it (or is a member of its
+// owner).
+struct ServerDatabase {
+    bool exists = false;
+    QString encoding;
+    bool ownedByLogin = false;
+};
+[[nodiscard]] bool serverDatabase(
+    const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error);
+
+// The sessions connected to settings.databaseName but the asking one, and the logins of those that
+// the login of settings may not end (a superuser's, unless it is one; one of a role it has not the
+// rights of, unless it has pg_signal_backend's).
+struct DatabaseSessions {
+    int count = 0;
+    QStringList unendableLogins;
+};
+[[nodiscard]] bool databaseSessions(
+    const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error);
 
 } // namespace korvell

@@ -2,9 +2,10 @@
 // program folder names and loads the schema, the seeds, the report definitions and (with --demo)
 // the demo data. The program folder is $KORVELL_HOME, else the folder of this program.
 // On a PostgreSQL server the administrator's login (--admin, else the login of nd.dsn) creates and
-// owns the database and gives the stations' login of nd.dsn its rights on the rows. Its password
-// comes from PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done
-// means the stations' login has read the rows with the keys of nd.dsn.
+// owns the database and gives the stations' login of nd.dsn its rights on the rows and no more: what
+// that login holds beyond them is taken away, else init-db stops naming it. Its password comes from
+// PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done means the stations'
+// login has read the rows with the keys of nd.dsn.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
@@ -15,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -46,6 +49,21 @@ void askSuperuser(const QString& admin, const QString& risk, const QString& comm
 {
     std::fprintf(stderr, "init-db: %s is no superuser, so %s; have a superuser run: %s\n", qPrintable(admin),
         qPrintable(risk), qPrintable(command));
+}
+
+// A word of a printed shell command, quoted where the shell would split or expand it.
+QString shellWord(const QString& word)
+{
+    static const QRegularExpression plain("^[A-Za-z0-9_./=:@%+,-]+$");
+    return plain.match(word).hasMatch() ? word : '\'' + QString(word).replace("'", "'\\''") + '\'';
+}
+
+// A statement for a message, its names and texts quoted by the server.
+QString statement(const ConnectionSettings& admin, const QString& pattern, const QStringList& values)
+{
+    QString sql;
+    QString error;
+    return formatOnServer(admin, pattern, values, sql, error) ? sql : "<" + firstLine(error) + ">";
 }
 
 // Removes the SQLite file with its write-ahead log.
@@ -105,13 +123,106 @@ int ensureStationLogin(const ConnectionSettings& admin, const LoginPowers& power
         return fail(error);
     if (login.exists)
         return 0;
+    if (station.password.isEmpty())
+        return fail("nd.dsn has no PWD=, the password of the stations' login " + station.user
+            + " to be made; write one there and run init-db again");
     if (!powers.superuser && !powers.createRoles)
         return fail("the stations' login " + station.user + " (UID= of nd.dsn) does not exist, and "
-            + admin.user + " may not create logins; have a superuser run: create role " + station.user
-            + " login password '<PWD= of nd.dsn>';");
+            + admin.user + " may not create logins; have a superuser run: "
+            + statement(admin, "create role %I login password %L;", { station.user, "<PWD= of nd.dsn>" }));
     if (!createLogin(admin, station.user, station.password, error))
         return fail("cannot create the stations' login " + station.user + ": " + error);
     std::printf("created the stations' login %s with the password of nd.dsn\n", qPrintable(station.user));
+    return 0;
+}
+
+// What the stations' login holds beyond the rows, and the statement that takes it away.
+struct Excess {
+    QString what;
+    QString sql;
+    std::function<bool(const LoginPowers&, const ServerDatabase&)> held;
+};
+
+// Takes from the stations' login (no superuser) what it holds beyond the rows: CREATEDB, CREATEROLE,
+// the roles that reach the server's files or programs, the database kept for it. Says what it took;
+// what the administrator may not take, the server still counting it, fails naming it.
+int leaveStationTheRows(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
+    const ServerDatabase& database)
+{
+    const QString& name = admin.databaseName;
+    QList<Excess> excess;
+    if (powers.createDatabases) {
+        excess.append({ "CREATEDB", statement(admin, "alter role %I nocreatedb;", { station }),
+            [](const LoginPowers& now, const ServerDatabase&) { return now.createDatabases; } });
+    }
+    if (powers.createRoles) {
+        excess.append({ "CREATEROLE", statement(admin, "alter role %I nocreaterole;", { station }),
+            [](const LoginPowers& now, const ServerDatabase&) { return now.createRoles; } });
+    }
+    for (const QString& role : powers.serverRoles) {
+        excess.append(
+            { "membership in " + role + " (reaching the server's files or programs or a superuser's powers)",
+                statement(admin, "revoke %I from %I;", { role, station }),
+                [role](const LoginPowers& now, const ServerDatabase&) {
+                    return now.serverRoles.contains(role);
+                } });
+    }
+    if (database.ownedByLogin) {
+        excess.append({ "ownership of " + name,
+            statement(admin, "alter database %I owner to %I;", { name, admin.user }),
+            [](const LoginPowers&, const ServerDatabase& now) { return now.ownedByLogin; } });
+    }
+    if (excess.isEmpty())
+        return 0;
+    QString error;
+    for (const Excess& e : excess)
+        (void)execOnServer(admin, e.sql, error);
+    // What is left is the server's to tell: a revoke it does not apply is only a warning.
+    LoginPowers nowPowers;
+    ServerDatabase nowDatabase;
+    if (!loginPowers(admin, station, nowPowers, error) || !serverDatabase(admin, station, nowDatabase, error))
+        return fail(error);
+    QStringList kept;
+    QStringList commands;
+    for (const Excess& e : excess) {
+        if (e.held(nowPowers, nowDatabase)) {
+            kept << e.what;
+            commands << e.sql;
+        } else {
+            std::printf("took %s from the stations' login %s: %s\n", qPrintable(e.what), qPrintable(station),
+                qPrintable(e.sql));
+        }
+    }
+    if (kept.isEmpty())
+        return 0;
+    return fail("the stations' login " + station + " (UID= of nd.dsn) holds more than the rows of " + name
+        + ": " + kept.join("; ") + ", which " + admin.user
+        + " may not take away; have a superuser run: " + commands.join(" "));
+}
+
+// Drops the database that holds tables, saying what went with it; leaves it as it was when sessions
+// connected to it are of logins that the administrator may not end.
+int dropForReplacement(const ConnectionSettings& admin, bool apart, qsizetype tables)
+{
+    const QString& name = admin.databaseName;
+    QString error;
+    DatabaseSessions sessions;
+    if (!databaseSessions(admin, sessions, error))
+        return fail(error);
+    if (!sessions.unendableLogins.isEmpty())
+        return fail(name + " is in use by sessions of " + sessions.unendableLogins.join(", ") + ", which "
+            + admin.user + " may not end (only a superuser or a login with their rights may), so " + name
+            + " is left as it was; close them (Korvell on the stations) and run init-db again, "
+            + "or name a superuser with --admin");
+    if (!dropServerDatabase(admin, error))
+        return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
+            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
+    const QString ended = sessions.count == 0 ? QString()
+        : sessions.count == 1
+        ? QString(", ending the session connected to it")
+        : ", ending the " + QString::number(sessions.count) + " sessions connected to it";
+    std::printf("dropped %s with its %lld tables and the rows they held%s\n", qPrintable(name),
+        static_cast<long long>(tables), qPrintable(ended));
     return 0;
 }
 
@@ -137,42 +248,71 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             return failed;
     }
 
+    // All that the database needs is checked before one that holds tables is dropped.
     const QString& name = admin.databaseName;
-    bool exists = true;
-    if (!serverDatabaseExists(admin, exists, error))
+    ServerDatabase database;
+    if (!serverDatabase(admin, station.user, database, error))
         return fail(error);
-    bool replace = false;
-    if (exists) {
-        const QStringList tables = serverTables(admin, error);
+    QStringList tables;
+    if (database.exists) {
+        tables = serverTables(admin, error);
         if (!error.isEmpty())
             return fail(error);
         if (!tables.isEmpty() && !force)
             return fail(name + " already holds " + QString::number(tables.size())
                 + " tables; run with --force to replace it");
-        replace = !tables.isEmpty();
     }
-    if (replace && !dropServerDatabase(admin, error))
-        return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
-            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
-    // An empty database made beforehand (by its administrator) is filled as it is.
-    if (!exists || replace) {
-        if (!powers.superuser && !powers.createDatabases && !apart)
+    const bool replace = !tables.isEmpty();
+    const bool create = !database.exists || replace;
+    const auto createStatement = [&] {
+        QString sql;
+        return createDatabaseStatement(admin, admin.user, sql, error) ? sql + ";"
+                                                                      : "<" + firstLine(error) + ">";
+    };
+    // An empty database made beforehand (by its administrator) is filled as it is, when in UTF8.
+    if (!create && database.encoding != "UTF8")
+        return fail(name + " is in " + database.encoding
+            + ", which would store Korvell's Chinese texts as bytes; "
+            + "have a superuser make it again in UTF8 (it holds no tables), run: "
+            + statement(admin, "drop database %I;", { name }) + " " + createStatement());
+    if (create && !powers.superuser && !powers.createDatabases) {
+        if (!apart)
             return fail(admin.user + " (UID= of nd.dsn) may not create databases; name a login that may with "
                 + "--admin, for example: scripts/init-db --admin postgres");
-        if (!powers.superuser && !powers.createDatabases)
-            return fail(admin.user + " may not create databases; have a superuser run: alter role "
-                + admin.user + " createdb; (or create it for " + admin.user + ": create database " + name
-                + " owner " + admin.user + ";)");
-        if (!createServerDatabase(admin, error))
-            return fail(error);
+        const QString letCreate = statement(admin, "alter role %I createdb;", { admin.user });
+        if (replace)
+            return fail(admin.user + " may not create databases, so " + name + " is left as it was; have a "
+                + "superuser let it, run: " + letCreate);
+        fail(admin.user + " may not create databases; have a superuser make " + name
+            + " for it in UTF8, run: " + createStatement());
+        return fail("or let " + admin.user + " create databases, run: " + letCreate);
     }
+    if (!apart && !powers.superuser)
+        return fail(admin.user + " (UID= of nd.dsn), no superuser, would be the stations' login and own "
+            + name
+            + ", so a station could change or drop its tables; name an administrator apart from it with "
+            + "--admin, for example: scripts/init-db --admin postgres");
+    if (apart && !stationPowers.superuser) {
+        if (const int failed
+            = leaveStationTheRows(admin, station.user, stationPowers, create ? ServerDatabase() : database))
+            return failed;
+    }
+    if (replace) {
+        if (const int failed = dropForReplacement(admin, apart, tables.size()))
+            return failed;
+    }
+    if (create && !createServerDatabase(admin, error))
+        return fail(error);
+
     QStringList files = databaseFiles(databaseDir, Backend::PostgreSQL, demo);
     if (apart)
         files << stationRightsFile(databaseDir);
     if (powers.superuser)
         files << signalsFile(databaseDir);
-    // Not for an administrator that is the stations' login too: a superuser may lift it again.
-    if (powers.superuser && apart)
+    // Not for a stations' login that is the administrator or a superuser: a superuser may lift it again,
+    // and a superuser's own settings are its own.
+    const bool bound = apart && !stationPowers.superuser;
+    if (powers.superuser && bound)
         files << spillFile(databaseDir);
     if (!loadServerFiles(admin, files, station.user, error))
         return fail(error);
@@ -189,9 +329,12 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         askSuperuser(admin.user,
             "in " + name + " a station may still end or cancel the sessions of the other stations that share "
                 + "its login",
-            "psql -d " + name + " <" + signalsFile(databaseDir));
-        askSuperuser(admin.user, "a report text of a station may fill the server's disk with temporary files",
-            "psql -v station=" + station.user + " <" + spillFile(databaseDir));
+            "psql -d " + shellWord(name) + " <" + shellWord(signalsFile(databaseDir)));
+        if (bound) {
+            askSuperuser(admin.user,
+                "a report text of a station may fill the server's disk with temporary files",
+                "psql -v " + shellWord("station=" + station.user) + " <" + shellWord(spillFile(databaseDir)));
+        }
     }
     if (stationPowers.superuser) {
         std::fprintf(stderr,
@@ -199,7 +342,7 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             "against; give them a login of their own in UID= and PWD= of nd.dsn and run scripts/init-db "
             "--force --admin %s while %s holds no data of theirs, or for a database in use follow README's "
             "recipe for a database created earlier\n",
-            qPrintable(station.user), qPrintable(powers.superuser ? admin.user : station.user),
+            qPrintable(station.user), qPrintable(shellWord(powers.superuser ? admin.user : station.user)),
             qPrintable(name));
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "desktop/data/connection.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -43,6 +44,35 @@ ToolRun initDb(const QString& home, QStringList arguments, const ConnectionSetti
         QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()) };
 }
 
+// A name of the tests' own as SQL writes it.
+QString quoted(const QString& name)
+{
+    return '"' + name + '"';
+}
+
+// Runs in the shell each command that init-db printed after "run: " (SQL through psql) as the test
+// server's superuser; true when each ran.
+bool runsAsPrinted(const QString& output)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& part : testsupport::testServer().split(' ', Qt::SkipEmptyParts))
+        environment.insert(
+            "PG" + part.section('=', 0, 0).toUpper().replace("DBNAME", "DATABASE"), part.section('=', 1));
+    static const QRegularExpression printed("run: (.*)$", QRegularExpression::MultilineOption);
+    for (auto match = printed.globalMatch(output); match.hasNext();) {
+        const QString command = match.next().captured(1);
+        QProcess shell;
+        shell.setProcessEnvironment(environment);
+        shell.start("bash",
+            { "-c", command.startsWith("psql ") ? command : "psql -X -v ON_ERROR_STOP=1 <<<\"$0\"",
+                command });
+        if (!shell.waitForFinished(60000) || shell.exitStatus() != QProcess::NormalExit
+            || shell.exitCode() != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class InitDb : public testsupport::DatabaseTest {
@@ -51,12 +81,16 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         if (GetParam() == Backend::PostgreSQL) {
-            // The same server as the test database, another database.
+            // The same server as the test database, another database, and a stations' login of this
+            // test's own; both with a blank, which every command init-db prints has to quote.
             admin = db->administrator();
-            admin.databaseName += "_initdb";
-            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
-                testsupport::withKey(
-                    readDsnKeys(db->programFolder() + "nd.dsn"), "DATABASE", admin.databaseName)));
+            admin.databaseName += " initdb";
+            station = "korvell " + db->databaseName().right(8) + " station";
+            DsnKeys keys = readDsnKeys(db->programFolder() + "nd.dsn");
+            for (const auto& [key, value] :
+                { std::pair { "DATABASE", admin.databaseName }, { "UID", station }, { "PWD", "pw" } })
+                keys = testsupport::withKey(keys, key, value);
+            ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), keys));
         }
     }
     void TearDown() override
@@ -66,6 +100,7 @@ protected:
         QString why;
         if (GetParam() == Backend::PostgreSQL && !admin.databaseName.isEmpty()) {
             EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
+            EXPECT_TRUE(testsupport::execAsAdministrator("drop role if exists " + quoted(station)).ok);
         }
         testsupport::DatabaseTest::TearDown();
     }
@@ -78,6 +113,7 @@ protected:
 
     QTemporaryDir home;
     ConnectionSettings admin; // the test server's administrator on the database init-db makes
+    QString station; // the stations' login of nd.dsn, password pw
 };
 
 TEST_P(InitDb, CreatesRefusesAndReplaces)
@@ -103,10 +139,15 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     useHome(true);
     EXPECT_EQ(testsupport::rowCount("c_log"), 1);
     EXPECT_EQ(testsupport::rowCount("c_procname"), 0);
-    useHome(false);
+    // On a server the station's session stays, for --force to end it; a SQLite file is closed first.
+    if (GetParam() == Backend::SQLite)
+        useHome(false);
 
     const ToolRun replaced = initDb(home.path(), { "--force", "--demo" }, admin);
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
+    EXPECT_EQ(replaced.output.contains(" the rows they held, ending the session connected to it"),
+        GetParam() == Backend::PostgreSQL)
+        << replaced.output.toStdString();
     useHome(true);
     EXPECT_EQ(testsupport::rowCount("c_log"), 0);
     EXPECT_GT(testsupport::rowCount("c_procname"), 0);
@@ -123,10 +164,9 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
     // The administrator's change of the stations' settings, for their next login.
     const auto changeStations = [&](const QString& change) {
         useHome(false);
-        EXPECT_TRUE(testsupport::execAsAdministrator("alter role korvell_station" + change).ok);
+        EXPECT_TRUE(testsupport::execAsAdministrator("alter role " + quoted(station) + change).ok);
         useHome(true);
     };
-    changeStations(" reset temp_file_limit"); // the test databases' set-up gave it; init-db has to
     const ToolRun made = initDb(home.path(), {}, admin);
     ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
     const DsnKeys station = readDsnKeys(home.filePath("nd.dsn"));
@@ -159,7 +199,7 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
         { "select pg_cancel_backend(" + pid + ")", false },
         { "select 1 where current_setting('temp_file_limit') = '2GB'", true },
     };
-    const QString here = " in database " + admin.databaseName;
+    const QString here = " in database " + quoted(admin.databaseName);
     for (const QString& driver : { QStringLiteral("PostgreSQL"), QStringLiteral("PostgreSQL Unicode") }) {
         ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(station, "DRIVER", driver)));
         useHome(true);
@@ -184,12 +224,15 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
     QSqlDatabase::removeDatabase("other-station");
 }
 
-// What the administrator lacks is said; a login it may make is made, one it may not is named.
+// What the administrator lacks is said; a login it may make is made, one it may not is named. What
+// the stations' login holds beyond the rows is taken or named; nothing is dropped that cannot be made
+// again. Every command printed runs as printed, names with blanks and all.
 TEST_P(InitDb, SaysWhatTheAdministratorLacks)
 {
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "the embedded database has no logins";
-    const QString prefix = "korvell_" + db->databaseName().right(8);
+    const QString adminLogin = "korvell " + db->databaseName().right(8) + " admin";
+    const QString database = quoted(admin.databaseName);
     const struct {
         QString powers; // of the administrator's login
         bool stationExists;
@@ -198,45 +241,98 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         bool withAdmin = true; // else the stations' login of nd.dsn is the administrator too
         QString dsnPassword = "pw"; // PWD= of nd.dsn; the stations' login has pw
         QString stationPowers = {};
+        QString before = {}; // statements of the test server's superuser
+        bool filled = false; // made first, a row of the station's added, its session open; then --force
+        bool advised = false; // the printed commands are run, then init-db again if it failed
     } cases[] = {
-        { "createdb", true, 0, { "no superuser", "signals.sql", "spill.sql" } },
-        { "createdb", false, 1, { "does not exist", "create role " + prefix + "_station" } },
+        { "createdb", true, 0, { "no superuser", "signals.sql", "spill.sql" }, true, "pw", {}, {}, false,
+            true },
+        { "createdb", false, 1, { "does not exist", "create role " + quoted(station) } },
         { "createdb createrole", false, 0, { "created the stations' login", "no superuser" } },
-        { "", true, 1, { "may not create databases", "createdb" } },
+        { "createdb createrole", false, 1, { "no PWD=", station }, true, "" },
+        { "", true, 1, { "may not create databases", "createdb", "UTF8" }, true, "pw", {}, {}, false, true },
         { "", true, 1, { "may not create databases", "--admin" }, false },
-        { "createdb", true, 1,
-            { "password authentication failed", prefix + "_station", "pg_hba.conf", "itself is made" }, true,
-            "other" },
+        { "createdb", true, 1, { "would be the stations' login", "--admin postgres" }, false, "pw",
+            "createdb" },
+        { "createdb", true, 1, { "password authentication failed", station, "pg_hba.conf", "itself is made" },
+            true, "other" },
         { "", false, 1, { "password authentication failed", "--admin postgres" }, false },
-        { "", true, 0, { prefix + "_station, a superuser", "--admin" }, false, "pw", "superuser" },
-        { "createdb", true, 0, { prefix + "_station, a superuser", "--admin" }, true, "pw", "superuser" },
+        { "", true, 0, { station + ", a superuser", "--admin" }, false, "pw", "superuser" },
+        { "createdb", true, 0, { station + ", a superuser", "--admin" }, true, "pw", "superuser" },
+        { "superuser", true, 0, { station + ", a superuser", "--admin" }, true, "pw", "superuser" },
+        // Taken by an administrator that may, through another role too; named with the commands else.
+        { "createdb createrole", true, 0,
+            { "took CREATEDB", "took CREATEROLE", "took membership in " + adminLogin }, true, "pw",
+            "createdb createrole",
+            "grant pg_execute_server_program to " + quoted(adminLogin) + "; grant " + quoted(adminLogin)
+                + " to " + quoted(station) },
+        { "createdb", true, 1, { "CREATEROLE", "membership in pg_write_server_files", "nocreaterole" }, true,
+            "pw", "createrole", "grant pg_write_server_files to " + quoted(station), false, true },
+        { "createdb", true, 1, { "ownership of", "alter database" }, true, "pw", {},
+            "create database " + database + " owner " + quoted(station)
+                + " template template0 encoding 'UTF8'",
+            false, true },
+        { "createdb", true, 1, { "SQL_ASCII", "UTF8" }, true, "pw", {},
+            "create database " + database + " owner " + quoted(adminLogin)
+                + " template template0 encoding 'SQL_ASCII'",
+            false, true },
+        // --force drops nothing it cannot make again, nor what a session it may not end uses.
+        { "", true, 1,
+            { "may not create databases, so " + admin.databaseName + " is left as it was", "createdb;" },
+            true, "pw", {}, "alter database " + database + " owner to " + quoted(adminLogin), true },
+        { "createdb", true, 1, { "in use by sessions of " + station }, true, "pw", {},
+            "alter database " + database + " owner to " + quoted(adminLogin), true },
     };
     for (const auto& c : cases) {
         ConnectionSettings lacking = admin;
-        lacking.user = lacking.password = prefix + "_admin";
-        EXPECT_TRUE(testsupport::execAsAdministrator(
-            "create role " + lacking.user + " login password '" + lacking.password + "' " + c.powers));
+        lacking.user = lacking.password = adminLogin;
+        EXPECT_TRUE(testsupport::execAsAdministrator("create role " + quoted(lacking.user)
+            + " login password '" + lacking.password + "' " + c.powers));
         EXPECT_TRUE(!c.stationExists
             || testsupport::execAsAdministrator(
-                "create role " + prefix + "_station login password 'pw' " + c.stationPowers));
-        const DsnKeys keys
-            = testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "UID", prefix + "_station");
-        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"), testsupport::withKey(keys, "PWD", c.dsnPassword)));
+                "create role " + quoted(station) + " login password 'pw' " + c.stationPowers));
+        ASSERT_TRUE(writeDsnKeys(home.filePath("nd.dsn"),
+            testsupport::withKey(readDsnKeys(home.filePath("nd.dsn")), "PWD", c.dsnPassword)));
+        ASSERT_TRUE(!c.filled || initDb(home.path(), {}, admin).exitCode == 0);
+        for (const QString& sql : c.before.split("; ", Qt::SkipEmptyParts))
+            EXPECT_TRUE(testsupport::execAsAdministrator(sql).ok) << sql.toStdString();
+        useHome(true);
+        EXPECT_TRUE(!c.filled || datatest::addLogLine(QDateTime::currentDateTime(), "u", "kept"));
 
-        const ToolRun run = initDb(home.path(), {}, c.withAdmin ? lacking : ConnectionSettings());
+        const ConnectionSettings administrator = c.withAdmin ? lacking : ConnectionSettings();
+        const QStringList arguments = c.filled ? QStringList { "--force" } : QStringList();
+        ToolRun run = initDb(home.path(), arguments, administrator);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         for (const QString& words : c.said)
             EXPECT_TRUE(run.output.contains(words))
                 << c.powers.toStdString() << ": " << run.output.toStdString();
-        if (run.exitCode == 0) {
-            useHome(true);
-            EXPECT_EQ(testsupport::rowCount("c_main_sts"), 7) << "the stations' login reads the rows";
-            useHome(false);
+        // The commands of a refusal, then those of the run they let through.
+        for (int pass = 0; c.advised && pass < 2; ++pass) {
+            EXPECT_TRUE(runsAsPrinted(run.output)) << run.output.toStdString();
+            run = run.exitCode == 0 ? run : initDb(home.path(), arguments, administrator);
         }
+        EXPECT_EQ(run.exitCode, c.advised ? 0 : c.exitCode) << run.output.toStdString();
+        useHome(true);
+        EXPECT_TRUE(!c.filled || testsupport::rowCount("c_log") == 1) << "the database is left as it was";
+        if (run.exitCode == 0) {
+            EXPECT_EQ(testsupport::rowCount("c_main_sts"), 7) << "the stations' login reads the rows";
+            EXPECT_EQ(
+                testsupport::scalar("select length(sts_name) from c_main_sts where sts_name='在库'").toInt(),
+                2);
+            // Bounded by a superuser administrator or by the printed commands, never a superuser station.
+            EXPECT_EQ(testsupport::scalar(
+                          "select current_setting('temp_file_limit') = '2GB' and not "
+                          "has_function_privilege('pg_terminate_backend(integer, bigint)', 'execute')")
+                          .toBool(),
+                c.stationPowers != "superuser" && (c.powers == "superuser" || c.advised));
+            EXPECT_EQ(
+                ExecSQL("copy (select 1) to program 'cat >/dev/null'").ok, c.stationPowers == "superuser");
+        }
+        useHome(false);
         QString why;
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
-        EXPECT_TRUE(
-            testsupport::execAsAdministrator("drop role if exists " + prefix + "_station, " + lacking.user));
+        EXPECT_TRUE(testsupport::execAsAdministrator(
+            "drop role if exists " + quoted(station) + ", " + quoted(lacking.user)));
     }
 }
 
