@@ -45,13 +45,6 @@ namespace {
         return ok;
     }
 
-    // On the server's maintenance database.
-    bool onMaintenanceDatabase(
-        const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work)
-    {
-        return onServerDatabase(settings, "postgres", error, work);
-    }
-
     bool exec(QSqlDatabase& db, const QString& sql, QString& error)
     {
         QSqlQuery query(db);
@@ -136,6 +129,12 @@ namespace {
     }
 
 } // namespace
+
+bool onMaintenanceDatabase(
+    const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work)
+{
+    return onServerDatabase(settings, "postgres", error, work);
+}
 
 QStringList databaseFiles(const QString& databaseDir, Backend backend, bool demo)
 {
@@ -344,21 +343,24 @@ bool serverDatabase(
 bool databaseSessions(const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
-        QStringList all;
-        sessions = {};
-        if (!column(db,
-                "select r.rolname from pg_stat_activity a join pg_roles r on r.oid = a.usesysid "
-                "where a.datname = ? and a.pid <> pg_backend_pid()",
-                { settings.databaseName }, all, error))
+        // Whom drop database ... with (force) may end, decided as the server decides it.
+        QSqlQuery query(db);
+        query.prepare("select r.rolname, case when r.rolsuper then (select rolsuper from pg_roles where "
+                      "rolname = current_user) else pg_has_role(r.oid, 'USAGE') or "
+                      "pg_has_role('pg_signal_backend', 'USAGE') end from pg_stat_activity a join pg_roles r "
+                      "on r.oid = a.usesysid where a.datname = ? and a.pid <> pg_backend_pid() order by 1");
+        query.addBindValue(settings.databaseName);
+        if (!query.exec()) {
+            error = errorText(query.lastError());
             return false;
-        sessions.count = int(all.size());
-        // As drop database ... with (force) decides whom it may end.
-        return column(db,
-            "select distinct r.rolname from pg_stat_activity a join pg_roles r on r.oid = a.usesysid "
-            "where a.datname = ? and a.pid <> pg_backend_pid() and case when r.rolsuper then not "
-            "(select rolsuper from pg_roles where rolname = current_user) else not (pg_has_role(r.oid, "
-            "'USAGE') or pg_has_role('pg_signal_backend', 'USAGE')) end order by 1",
-            { settings.databaseName }, sessions.unendableLogins, error);
+        }
+        sessions = {};
+        for (; query.next(); ++sessions.count) {
+            const QString login = query.value(0).toString();
+            if (!query.value(1).toBool() && !sessions.unendableLogins.contains(login))
+                sessions.unendableLogins << login;
+        }
+        return true;
     });
 }
 

@@ -4,7 +4,9 @@
 // databases load them the same way.
 #include "desktop/data/dsn.h"
 
+#include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 
 namespace korvell {
 
@@ -65,6 +67,10 @@ struct LoginPowers {
 // SQL that the server of settings quotes: format(pattern, values...), %I for names, %L for texts.
 [[nodiscard]] bool formatOnServer(const ConnectionSettings& settings, const QString& pattern,
     const QStringList& values, QString& sql, QString& error);
+// Runs work on a connection of its own to the server's maintenance database "postgres", logged in
+// as settings, closed when work returns; error holds why it could not be opened.
+[[nodiscard]] bool onMaintenanceDatabase(
+    const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work);
 // Runs one statement on the server's maintenance database, logged in as settings.
 [[nodiscard]] bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error);
 

@@ -52,28 +52,16 @@ namespace {
 bool changeServerWide(
     const korvell::ConnectionSettings& admin, QString& problem, const std::function<bool()>& change)
 {
-    const QString name = "korvell-server-wide-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool changed = false;
-    {
-        // A session lock of the maintenance database, which every test process reaches alike; it
-        // goes with the session, also when the process dies.
-        QSqlDatabase lockSession = QSqlDatabase::addDatabase("QPSQL", name);
-        lockSession.setDatabaseName("postgres");
-        korvell::applyServerLogin(lockSession, admin);
-        if (!lockSession.open()) {
-            problem = lockSession.lastError().text();
-        } else {
-            QSqlQuery lock(lockSession);
-            if (!lock.exec("set lock_timeout = '60s'")
-                || !lock.exec("select pg_advisory_lock(hashtext('korvell test server-wide change'))"))
-                problem = lock.lastError().text();
-            else
-                changed = change();
-        }
-        lockSession.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return changed;
+    // A session lock of the maintenance database, which every test process reaches alike; it goes
+    // with the session, also when the process dies.
+    return korvell::onMaintenanceDatabase(admin, problem, [&](QSqlDatabase& db) {
+        QSqlQuery lock(db);
+        if (lock.exec("set lock_timeout = '60s'")
+            && lock.exec("select pg_advisory_lock(hashtext('korvell test server-wide change'))"))
+            return change();
+        problem = lock.lastError().text();
+        return false;
+    });
 }
 
 korvell::DsnKeys withKey(korvell::DsnKeys keys, const QString& name, const QString& newValue)
