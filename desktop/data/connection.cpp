@@ -1,5 +1,6 @@
 #include "desktop/data/connection.h"
 
+#include "desktop/data/hostlookup.h"
 #include "desktop/data/odbcstate.h"
 #include "desktop/data/recordset.h"
 #include "desktop/data/refusalwords.h"
@@ -274,18 +275,26 @@ Backend Connection::backend()
 
 void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings)
 {
-    if (!settings.host.isEmpty())
-        db.setHostName(settings.host);
+    if (!settings.host.isEmpty()) {
+        // One host name for each address: libpq pairs the two lists, connects to the address and
+        // keeps the name for the certificate check, Kerberos and ~/.pgpass.
+        db.setHostName(settings.hostAddresses.isEmpty()
+                ? settings.host
+                : QStringList(settings.hostAddresses.size(), settings.host).join(','));
+    }
     if (settings.port > 0)
         db.setPort(settings.port);
     db.setUserName(settings.user);
     db.setPassword(settings.password);
     // Keep-alives and the user time-out find a path that drops packets while the connection idles
     // or sends; a path that swallows them is left to the answer watch.
-    db.setConnectOptions(QString("connect_timeout=%1;keepalives=1;keepalives_idle=5;keepalives_interval=2;"
-                                 "keepalives_count=2;tcp_user_timeout=%2")
-                             .arg(connectSeconds)
-                             .arg(answerWaitMilliseconds));
+    QString options = QString("connect_timeout=%1;keepalives=1;keepalives_idle=5;keepalives_interval=2;"
+                              "keepalives_count=2;tcp_user_timeout=%2")
+                          .arg(connectSeconds)
+                          .arg(answerWaitMilliseconds);
+    if (!settings.hostAddresses.isEmpty())
+        options += ";hostaddr=" + settings.hostAddresses.join(',');
+    db.setConnectOptions(options);
 }
 
 bool Connection::open(QString& error)
@@ -306,6 +315,7 @@ bool Connection::open(QString& error)
     if (settings.backend != Backend::SQLite)
         db.setDatabaseName(settings.databaseName);
     if (settings.backend == Backend::PostgreSQL) {
+        settings.hostAddresses = serverAddresses(settings.host);
         applyServerLogin(db, settings);
     } else if (settings.backend == Backend::SQLite) {
         // Opened read-write without creating: a missing file is a missing database, not a new
@@ -361,6 +371,12 @@ void Connection::readOpenFailure(
         server = postgresServerThroughOdbc();
     if (!server)
         return;
+    if (!server->usable()) {
+        // The driver refused nd.dsn before it asked the server.
+        failure = OpenFailure::Settings;
+        error = databaseDescription(failed, settings.backend);
+        return;
+    }
     // The driver's failure does not tell a refusal from no answer (psqlODBC files both under
     // SQLSTATE 08001): the server is asked once more, as the answer watch asks it.
     const ServerAnswer answer = askServer(*server, std::chrono::seconds(serverProbeSeconds));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 namespace korvell {
@@ -26,6 +27,25 @@ namespace {
         if (!value.contains(';') && !value.contains('{') && !value.contains('}') && value.trimmed() == value)
             return value;
         return '{' + QString(value).replace("}", "}}") + '}';
+    }
+
+    // The sslmode psqlODBC hands to libpq for its SSLmode= (or CA=): it reads the mode by its first
+    // letter, in lower case, and a second one for verify-; any other first letter leaves the
+    // connection unencrypted. Another verify- spelling it passes as written, which libpq refuses
+    // unless it is one of its own: nullopt then.
+    std::optional<QString> psqlOdbcSslMode(const QString& value)
+    {
+        static const QHash<QChar, QString> byFirstLetter { { 'a', "allow" }, { 'd', "disable" },
+            { 'p', "prefer" }, { 'r', "require" } };
+        const QChar first = value.isEmpty() ? QChar() : value[0];
+        if (first != 'v')
+            return byFirstLetter.value(first, QStringLiteral("disable"));
+        const QChar second = value.size() > 1 ? value[1] : QChar();
+        if (second == 'f' || value == "verify-full")
+            return QStringLiteral("verify-full");
+        if (second == 'c' || value == "verify-ca")
+            return QStringLiteral("verify-ca");
+        return std::nullopt;
     }
 
 } // namespace
@@ -138,10 +158,10 @@ std::optional<ConnectionSettings> postgresServerThroughOdbc()
     const QString folder = loginState().myapppath;
     DsnKeys keys = readDsnKeys(folder + "nd.dsn");
     // psqlODBC's own default, unlike libpq's, is no encryption.
-    QString sslMode = QStringLiteral("disable");
+    std::optional<QString> sslMode = QStringLiteral("disable");
     for (auto& [key, value] : keys) {
-        if (key.compare("SSLmode", Qt::CaseInsensitive) == 0)
-            sslMode = value;
+        if (key.compare("SSLmode", Qt::CaseInsensitive) == 0 || key.compare("CA", Qt::CaseInsensitive) == 0)
+            sslMode = psqlOdbcSslMode(value);
         if (key.compare("DRIVER", Qt::CaseInsensitive) != 0)
             continue;
         if (!isPostgresOdbcDriver(value))
@@ -149,10 +169,13 @@ std::optional<ConnectionSettings> postgresServerThroughOdbc()
         value = QStringLiteral("PostgreSQL");
     }
     ConnectionSettings server = connectionFromKeys(keys, folder);
-    server.sslMode = sslMode;
     // Without SERVER= (psqlODBC also reads Servername=) it is not known which server the driver asks.
     if (server.backend != Backend::PostgreSQL || !server.usable() || server.host.isEmpty())
         return std::nullopt;
+    if (sslMode)
+        server.sslMode = *sslMode;
+    else
+        server.problem = "psqlODBC refuses the encryption that nd.dsn asks for";
     return server;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace korvell {
@@ -24,6 +25,9 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString sslMode; // the encryption the connection asks for (libpq's sslmode); empty: libpq's default
+    // The addresses host was looked up to before the connection opened (libpq's hostaddr); empty:
+    // libpq looks it up itself.
+    QStringList hostAddresses;
     QString problem; // why no connection can be made from the file; empty when usable
     bool usable() const { return problem.isEmpty(); }
 };
@@ -43,7 +47,8 @@ ConnectionSettings GetConnString();
 
 // The PostgreSQL server that "nd.dsn" names through PostgreSQL's ODBC driver (psqlODBC) with the
 // keys SERVER=, PORT=, DATABASE=, UID= and PWD=, as a native connection reaches it, encrypted as
-// the driver's SSLmode= asks (unencrypted by default); nullopt for any other connection.
+// the driver reads its SSLmode= or CA= (unencrypted by default); nullopt for any other connection.
+// Not usable when the driver refuses that mode itself, before it asks the server.
 std::optional<ConnectionSettings> postgresServerThroughOdbc();
 
 } // namespace korvell

@@ -13,7 +13,8 @@ struct ServerAnswer {
     bool answered = false;
     // The server's first refusal of the login, without the client library's words: with encryption
     // preferred the client tries again unencrypted, and that second refusal is not what the
-    // station's own login was told.
+    // station's own login was told. Empty when the server refused nothing of its own (it let the
+    // login in, or only a step of the client's failed, such as a certificate check).
     QString refusal;
 };
 

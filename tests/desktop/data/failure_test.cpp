@@ -4,10 +4,12 @@
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
+#include "desktop/data/hostlookup.h"
 #include "desktop/data/loginstate.h"
 #include "desktop/data/transaction.h"
 #include "tests/support/application.h"
 #include "tests/support/files.h"
+#include "tests/support/kerberosticket.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/tcprelay.h"
 #include "tests/support/testdatabase.h"
@@ -80,6 +82,16 @@ struct IgnoredPragma {
         if (pragma.before)
             sqlite3_exec(db, pragma.before, nullptr, nullptr, nullptr);
         return sqlite3_set_authorizer(db, authorize, nullptr);
+    }
+};
+
+// A name service that takes longer than the connect time-out to find the test server.
+struct SlowLookup final : HostLookup {
+    static inline const QString host = QStringLiteral("korvell-slow-lookup.test");
+    QStringList addresses(const QString& name) const override
+    {
+        QThread::msleep(connectSeconds * 1000 + 500);
+        return name == host ? QStringList { "127.0.0.1" } : QStringList();
     }
 };
 
@@ -171,17 +183,20 @@ TEST_P(Refusals, OwnWordsForWhatTheProgramKnowsTheDatabasesWordsForTheRest)
 
 // A fault of nd.dsn names the file; a server that does not answer, or an ODBC driver that is
 // not installed, is a connection fault; a login that a server refuses is told in its words,
-// natively and through psqlODBC, and leaves the windows without a connection. Queries and commands
-// alike fail without a recordset.
+// natively and through psqlODBC (with the driver's spellings of its encryption), with a Kerberos
+// ticket that the server cannot use and after a slow name lookup, and leaves the windows without a
+// connection. Queries and commands alike fail without a recordset. The right keys still log in.
 TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
 {
     const QString folder = loginState().myapppath;
     const QString dsn = folder + "nd.dsn";
     struct Case {
         QByteArray file; // nd.dsn as written; empty: no file
-        QString toast;
+        QString toast; // empty: the login works
         bool lost;
         DsnKeys keys = {}; // nd.dsn written from these instead
+        bool ticket = false; // with a Kerberos ticket in the credential cache
+        bool slowLookup = false; // SERVER= a name whose lookup outlasts the connect time-out
     };
     std::vector<Case> cases = {
         { "", "数据库发生错误: 找不到连接文件 " + dsn + "||1", false },
@@ -212,7 +227,12 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         ASSERT_TRUE(testsupport::changeServerWide(db->administrator(), problem, [&] {
             return createLogin(db->administrator(), sslOnlyLogin, sslOnlyLogin, problem);
         })) << problem.toStdString();
+        // In this test's database only, so that it may log in and read as the stations do.
+        ASSERT_TRUE(testsupport::execAsAdministrator("grant select, update on c_compmsg to " + sslOnlyLogin));
         const QString refused = "数据库发生错误: FATAL: ";
+        const auto wrongPassword = [&](const QString& login) {
+            return refused + "password authentication failed for user \"" + login + "\"||1";
+        };
         const auto rejected = [&](const QString& encryption) {
             return refused
                 + "pg_hba.conf rejects connection for host \"127.0.0.1\", user \"korvell_refused\", "
@@ -220,8 +240,7 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         };
         for (const auto& [keys, login] :
             { std::pair(station, testsupport::stationLogin()), std::pair(sslOnly, sslOnlyLogin) }) {
-            cases.push_back({ {}, refused + "password authentication failed for user \"" + login + "\"||1",
-                true, testsupport::withKey(keys, "PWD", "wrong") });
+            cases.push_back({ {}, wrongPassword(login), true, testsupport::withKey(keys, "PWD", "wrong") });
             cases.push_back({ {}, refused + "database \"korvell_missing\" does not exist||1", true,
                 testsupport::withKey(keys, "DATABASE", "korvell_missing") });
         }
@@ -232,6 +251,36 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
             testsupport::withKey(sslOnly, "UID", "korvell_refused") });
         cases.push_back({ {}, connectionToast, true,
             testsupport::withKey(sslOnly, "PORT", QString::number(closedPort())) });
+        // GSS is tried first and fails on the client's side; the server's answer is what is told.
+        for (const auto& [keys, login] :
+            { std::pair(station, testsupport::stationLogin()), std::pair(sslOnly, sslOnlyLogin) }) {
+            cases.push_back(
+                { {}, wrongPassword(login), true, testsupport::withKey(keys, "PWD", "wrong"), true });
+            cases.push_back({ {}, {}, false, keys, true });
+        }
+        if (GetParam() == Backend::Odbc) {
+            // psqlODBC reads CA= as SSLmode=, and the mode by its first letter in lower case.
+            const auto spelt = [&](const QString& key, const QString& mode) {
+                DsnKeys keys = sslOnly;
+                keys.removeLast();
+                keys.append(qMakePair(key, mode));
+                return keys;
+            };
+            for (const DsnKeys& keys : { spelt("CA", "require"), spelt("SSLmode", "r") }) {
+                cases.push_back(
+                    { {}, wrongPassword(sslOnlyLogin), true, testsupport::withKey(keys, "PWD", "wrong") });
+                cases.push_back({ {}, {}, false, keys });
+            }
+            cases.push_back({ {}, rejected("no encryption").replace("korvell_refused", sslOnlyLogin), true,
+                spelt("SSLmode", "Require") });
+            cases.push_back({ {}, "数据库发生错误: invalid sslmode value: \"verify\"||1", false,
+                spelt("SSLmode", "verify") });
+        } else {
+            const DsnKeys slow = testsupport::withKey(station, "SERVER", SlowLookup::host);
+            cases.push_back({ {}, wrongPassword(testsupport::stationLogin()), true,
+                testsupport::withKey(slow, "PWD", "wrong"), false, true });
+            cases.push_back({ {}, {}, false, slow, false, true });
+        }
     }
     for (const auto& c : cases) {
         QFile::remove(dsn);
@@ -240,15 +289,24 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         else if (!c.file.isEmpty())
             testsupport::writeFile(dsn, c.file);
         resetConnection();
+        std::optional<testsupport::KerberosTicket> ticket;
+        if (c.ticket) {
+            ASSERT_EQ(ticket.emplace().problem(), QString());
+        }
+        SlowLookup slowLookup;
+        const HostLookup* systemLookup = c.slowLookup ? setHostLookup(&slowLookup) : nullptr;
         for (const QString& sql :
             { QString("select * from c_compmsg"), QString("update c_compmsg set compphone='1'") }) {
             toasts.clear();
             const SqlResult result = ExecSQL(sql);
-            EXPECT_FALSE(result.ok) << c.file.toStdString();
-            EXPECT_FALSE(result.rs);
+            EXPECT_EQ(result.ok, c.toast.isEmpty()) << toasts.lines.join('\n').toStdString();
+            EXPECT_EQ(bool(result.rs), c.toast.isEmpty() && sql.startsWith("select"));
             EXPECT_EQ(result.connectionLost, c.lost) << c.file.toStdString();
-            EXPECT_EQ(toasts.lines, QStringList { c.toast }) << sql.toStdString();
+            EXPECT_EQ(toasts.lines, c.toast.isEmpty() ? QStringList() : QStringList { c.toast })
+                << sql.toStdString();
         }
+        if (c.slowLookup)
+            setHostLookup(systemLookup);
     }
     EXPECT_FALSE(QFile::exists(folder + "gone.db")) << "a missing database is not created empty";
 }

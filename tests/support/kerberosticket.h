@@ -1,0 +1,30 @@
+#pragma once
+// A Kerberos ticket in the credential cache, as on an office desktop joined to a domain: while it
+// lives, libpq in this process finds it and tries GSS encryption before any other. Made with a realm
+// of its own (a KDC started for kinit, stopped again), so the server's Kerberos name is not known
+// and GSS fails on the client's side.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class KerberosTicket {
+public:
+    KerberosTicket();
+    ~KerberosTicket();
+    KerberosTicket(const KerberosTicket&) = delete;
+    KerberosTicket& operator=(const KerberosTicket&) = delete;
+    // Why there is no ticket; empty when there is one.
+    const QString& problem() const { return why; }
+
+private:
+    bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+    QTemporaryDir dir;
+    QString why;
+    QByteArray previousConfig;
+    QByteArray previousCache;
+};
+
+} // namespace testsupport
