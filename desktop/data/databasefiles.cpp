@@ -197,7 +197,9 @@ bool loginPowers(
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare("select rolsuper, rolcreatedb, rolcreaterole from pg_roles where rolname = ?");
+        query.prepare(
+            "select rolsuper, rolcreatedb, rolcreaterole, rolreplication, rolbypassrls from pg_roles "
+            "where rolname = ?");
         query.addBindValue(login);
         if (!query.exec()) {
             error = errorText(query.lastError());
@@ -208,15 +210,25 @@ bool loginPowers(
         if (!powers.exists)
             return true;
         powers.superuser = query.value(0).toBool();
-        powers.createDatabases = query.value(1).toBool();
-        powers.createRoles = query.value(2).toBool();
-        // The grants to revoke: those through which the server counts it a member of such a role.
-        return column(db,
-            "select distinct g.rolname from pg_auth_members m join pg_roles g on g.oid = m.roleid "
-            "join pg_roles l on l.oid = m.member where l.rolname = ? and exists (select 1 from pg_roles p "
-            "where (p.rolsuper or p.rolname in ('pg_execute_server_program', 'pg_read_server_files', "
-            "'pg_write_server_files')) and pg_has_role(g.oid, p.oid, 'MEMBER')) order by 1",
-            { login }, powers.serverRoles, error);
+        const QStringList attributes = { "CREATEDB", "CREATEROLE", "REPLICATION", "BYPASSRLS" };
+        for (qsizetype i = 0; i < attributes.size(); ++i) {
+            if (query.value(int(i) + 1).toBool())
+                powers.attributes << attributes[i];
+        }
+        powers.createDatabases = powers.attributes.contains("CREATEDB");
+        powers.createRoles = powers.attributes.contains("CREATEROLE");
+        QSqlQuery grants(db);
+        grants.prepare("select g.rolname, coalesce(b.rolname, '') from pg_auth_members m join pg_roles g on "
+                       "g.oid = m.roleid join pg_roles l on l.oid = m.member left join pg_roles b on b.oid = "
+                       "m.grantor where l.rolname = ? order by 1, 2");
+        grants.addBindValue(login);
+        if (!grants.exec()) {
+            error = errorText(grants.lastError());
+            return false;
+        }
+        while (grants.next())
+            powers.memberships.append({ grants.value(0).toString(), grants.value(1).toString() });
+        return true;
     });
 }
 
@@ -247,6 +259,12 @@ bool formatOnServer(const ConnectionSettings& settings, const QString& pattern, 
 bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) { return exec(db, sql, error); });
+}
+
+bool execInDatabase(const ConnectionSettings& settings, const QString& sql, QString& error)
+{
+    return onServerDatabase(
+        settings, settings.databaseName, error, [&](QSqlDatabase& db) { return exec(db, sql, error); });
 }
 
 bool createDatabase(const QStringList& files, QString& error)
@@ -319,12 +337,9 @@ bool dropServerDatabase(const ConnectionSettings& settings, QString& error)
 bool serverDatabase(
     const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error)
 {
-    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+    const bool asked = onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare(
-            "select pg_encoding_to_char(encoding), pg_has_role(?, datdba, 'MEMBER') from pg_database "
-            "where datname = ?");
-        query.addBindValue(login);
+        query.prepare("select pg_encoding_to_char(encoding) from pg_database where datname = ?");
         query.addBindValue(settings.databaseName);
         if (!query.exec()) {
             error = errorText(query.lastError());
@@ -332,12 +347,23 @@ bool serverDatabase(
         }
         database = {};
         database.exists = query.next();
-        if (database.exists) {
-            database.encoding = query.value(0).toString();
-            database.ownedByLogin = query.value(1).toBool();
-        }
+        database.encoding = database.exists ? query.value(0).toString() : QString();
         return true;
     });
+    // Asked in the database itself, the only place where its objects can be described. Default
+    // privileges are left out: they only grant others rights on what the login would create.
+    return asked
+        && (!database.exists
+            || onServerDatabase(settings, settings.databaseName, error, [&](QSqlDatabase& db) {
+                   return column(db,
+                       "select pg_describe_object(d.classid, d.objid, d.objsubid) from pg_shdepend d join "
+                       "pg_database b on b.datname = current_database() join pg_roles l on l.oid = "
+                       "d.refobjid "
+                       "where d.deptype = 'o' and d.refclassid = 'pg_authid'::regclass and l.rolname = ? "
+                       "and d.classid <> 'pg_default_acl'::regclass and (d.dbid = b.oid or (d.dbid = 0 "
+                       "and d.classid = 'pg_database'::regclass and d.objid = b.oid)) order by 1",
+                       { login }, database.ownedByLogin, error);
+               }));
 }
 
 bool databaseSessions(const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error)
