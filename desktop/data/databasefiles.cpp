@@ -74,18 +74,25 @@ namespace {
         return true;
     }
 
+    // Runs sql on query with values bound; error set when it fails.
+    bool execBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error)
+    {
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (query.exec())
+            return true;
+        error = errorText(query.lastError());
+        return false;
+    }
+
     // The rows of a query with values bound, first column as text; error set when it fails.
     bool column(
         QSqlDatabase& db, const QString& sql, const QVariantList& values, QStringList& texts, QString& error)
     {
         QSqlQuery query(db);
-        query.prepare(sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query, sql, values, error))
             return false;
-        }
         texts.clear();
         while (query.next())
             texts << query.value(0).toString();
@@ -197,14 +204,11 @@ bool loginPowers(
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare(
-            "select rolsuper, rolcreatedb, rolcreaterole, rolreplication, rolbypassrls from pg_roles "
-            "where rolname = ?");
-        query.addBindValue(login);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query,
+                "select rolsuper, rolcreatedb, rolcreaterole, rolreplication, rolbypassrls from pg_roles "
+                "where rolname = ?",
+                { login }, error))
             return false;
-        }
         powers = {};
         powers.exists = query.next();
         if (!powers.exists)
@@ -218,14 +222,12 @@ bool loginPowers(
         powers.createDatabases = powers.attributes.contains("CREATEDB");
         powers.createRoles = powers.attributes.contains("CREATEROLE");
         QSqlQuery grants(db);
-        grants.prepare("select g.rolname, coalesce(b.rolname, '') from pg_auth_members m join pg_roles g on "
-                       "g.oid = m.roleid join pg_roles l on l.oid = m.member left join pg_roles b on b.oid = "
-                       "m.grantor where l.rolname = ? order by 1, 2");
-        grants.addBindValue(login);
-        if (!grants.exec()) {
-            error = errorText(grants.lastError());
+        if (!execBound(grants,
+                "select g.rolname, coalesce(b.rolname, '') from pg_auth_members m join pg_roles g on g.oid = "
+                "m.roleid join pg_roles l on l.oid = m.member left join pg_roles b on b.oid = m.grantor "
+                "where l.rolname = ? order by 1, 2",
+                { login }, error))
             return false;
-        }
         while (grants.next())
             powers.memberships.append({ grants.value(0).toString(), grants.value(1).toString() });
         return true;
@@ -339,12 +341,9 @@ bool serverDatabase(
 {
     const bool asked = onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare("select pg_encoding_to_char(encoding) from pg_database where datname = ?");
-        query.addBindValue(settings.databaseName);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query, "select pg_encoding_to_char(encoding) from pg_database where datname = ?",
+                { settings.databaseName }, error))
             return false;
-        }
         database = {};
         database.exists = query.next();
         database.encoding = database.exists ? query.value(0).toString() : QString();
