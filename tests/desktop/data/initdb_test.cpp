@@ -286,7 +286,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             "create database " + database + " owner " + quoted(adminLogin)
                 + " template template0 encoding 'SQL_ASCII'",
             false, true },
-        // Nothing but LOGIN is left it: a superuser's attributes and objects named, any membership taken.
+        // Only LOGIN is left to it: a superuser's attributes and objects named, any membership taken.
         { "createdb createrole", true, 1, { "REPLICATION", "noreplication" }, true, "pw", "replication", {},
             false, true },
         { "superuser", true, 0, { "took REPLICATION" }, true, "pw", "replication" },
