@@ -74,18 +74,25 @@ namespace {
         return true;
     }
 
+    // Runs sql on query with values bound; error set when it fails.
+    bool execBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error)
+    {
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (query.exec())
+            return true;
+        error = errorText(query.lastError());
+        return false;
+    }
+
     // The rows of a query with values bound, first column as text; error set when it fails.
     bool column(
         QSqlDatabase& db, const QString& sql, const QVariantList& values, QStringList& texts, QString& error)
     {
         QSqlQuery query(db);
-        query.prepare(sql);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query, sql, values, error))
             return false;
-        }
         texts.clear();
         while (query.next())
             texts << query.value(0).toString();
@@ -197,26 +204,33 @@ bool loginPowers(
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare("select rolsuper, rolcreatedb, rolcreaterole from pg_roles where rolname = ?");
-        query.addBindValue(login);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query,
+                "select rolsuper, rolcreatedb, rolcreaterole, rolreplication, rolbypassrls from pg_roles "
+                "where rolname = ?",
+                { login }, error))
             return false;
-        }
         powers = {};
         powers.exists = query.next();
         if (!powers.exists)
             return true;
         powers.superuser = query.value(0).toBool();
-        powers.createDatabases = query.value(1).toBool();
-        powers.createRoles = query.value(2).toBool();
-        // The grants to revoke: those through which the server counts it a member of such a role.
-        return column(db,
-            "select distinct g.rolname from pg_auth_members m join pg_roles g on g.oid = m.roleid "
-            "join pg_roles l on l.oid = m.member where l.rolname = ? and exists (select 1 from pg_roles p "
-            "where (p.rolsuper or p.rolname in ('pg_execute_server_program', 'pg_read_server_files', "
-            "'pg_write_server_files')) and pg_has_role(g.oid, p.oid, 'MEMBER')) order by 1",
-            { login }, powers.serverRoles, error);
+        const QStringList attributes = { "CREATEDB", "CREATEROLE", "REPLICATION", "BYPASSRLS" };
+        for (qsizetype i = 0; i < attributes.size(); ++i) {
+            if (query.value(int(i) + 1).toBool())
+                powers.attributes << attributes[i];
+        }
+        powers.createDatabases = powers.attributes.contains("CREATEDB");
+        powers.createRoles = powers.attributes.contains("CREATEROLE");
+        QSqlQuery grants(db);
+        if (!execBound(grants,
+                "select g.rolname, coalesce(b.rolname, '') from pg_auth_members m join pg_roles g on g.oid = "
+                "m.roleid join pg_roles l on l.oid = m.member left join pg_roles b on b.oid = m.grantor "
+                "where l.rolname = ? order by 1, 2",
+                { login }, error))
+            return false;
+        while (grants.next())
+            powers.memberships.append({ grants.value(0).toString(), grants.value(1).toString() });
+        return true;
     });
 }
 
@@ -247,6 +261,12 @@ bool formatOnServer(const ConnectionSettings& settings, const QString& pattern, 
 bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error)
 {
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) { return exec(db, sql, error); });
+}
+
+bool execInDatabase(const ConnectionSettings& settings, const QString& sql, QString& error)
+{
+    return onServerDatabase(
+        settings, settings.databaseName, error, [&](QSqlDatabase& db) { return exec(db, sql, error); });
 }
 
 bool createDatabase(const QStringList& files, QString& error)
@@ -319,25 +339,30 @@ bool dropServerDatabase(const ConnectionSettings& settings, QString& error)
 bool serverDatabase(
     const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error)
 {
-    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+    const bool asked = onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        query.prepare(
-            "select pg_encoding_to_char(encoding), pg_has_role(?, datdba, 'MEMBER') from pg_database "
-            "where datname = ?");
-        query.addBindValue(login);
-        query.addBindValue(settings.databaseName);
-        if (!query.exec()) {
-            error = errorText(query.lastError());
+        if (!execBound(query, "select pg_encoding_to_char(encoding) from pg_database where datname = ?",
+                { settings.databaseName }, error))
             return false;
-        }
         database = {};
         database.exists = query.next();
-        if (database.exists) {
-            database.encoding = query.value(0).toString();
-            database.ownedByLogin = query.value(1).toBool();
-        }
+        database.encoding = database.exists ? query.value(0).toString() : QString();
         return true;
     });
+    // Asked in the database itself, the only place where its objects can be described. Default
+    // privileges are left out: they only grant others rights on what the login would create.
+    return asked
+        && (!database.exists
+            || onServerDatabase(settings, settings.databaseName, error, [&](QSqlDatabase& db) {
+                   return column(db,
+                       "select pg_describe_object(d.classid, d.objid, d.objsubid) from pg_shdepend d join "
+                       "pg_database b on b.datname = current_database() join pg_roles l on l.oid = "
+                       "d.refobjid "
+                       "where d.deptype = 'o' and d.refclassid = 'pg_authid'::regclass and l.rolname = ? "
+                       "and d.classid <> 'pg_default_acl'::regclass and (d.dbid = b.oid or (d.dbid = 0 "
+                       "and d.classid = 'pg_database'::regclass and d.objid = b.oid)) order by 1",
+                       { login }, database.ownedByLogin, error);
+               }));
 }
 
 bool databaseSessions(const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error)

@@ -47,16 +47,24 @@ QStringList serverTables(const ConnectionSettings& admin, QString& error);
 // station does first; error holds the server's words when it cannot.
 [[nodiscard]] bool readsRows(const ConnectionSettings& settings, QString& error);
 
+// A grant that makes a login a member of role; grantor is empty when the login that granted it is gone.
+struct RoleGrant {
+    QString role;
+    QString grantor;
+};
+
 // What a login of a PostgreSQL server may do, asked through the login of settings.
 struct LoginPowers {
     bool exists = false;
     bool superuser = false;
     bool createDatabases = false;
     bool createRoles = false;
-    // The roles granted to it that reach the server's files or programs (pg_execute_server_program,
-    // pg_read_server_files, pg_write_server_files) or a superuser, themselves or through theirs, as
-    // the server's pg_has_role(..., 'MEMBER') tells.
-    QStringList serverRoles;
+    // Its attributes beyond LOGIN and SUPERUSER, as CREATE ROLE spells them: CREATEDB, CREATEROLE,
+    // REPLICATION, BYPASSRLS.
+    QStringList attributes;
+    // Every grant of another role to it (pg_auth_members); through these it reaches any role it
+    // is a member of.
+    QList<RoleGrant> memberships;
 };
 [[nodiscard]] bool loginPowers(
     const ConnectionSettings& settings, const QString& login, LoginPowers& powers, QString& error);
@@ -73,6 +81,8 @@ struct LoginPowers {
     const ConnectionSettings& settings, QString& error, const std::function<bool(QSqlDatabase&)>& work);
 // Runs one statement on the server's maintenance database, logged in as settings.
 [[nodiscard]] bool execOnServer(const ConnectionSettings& settings, const QString& sql, QString& error);
+// Runs one statement on settings.databaseName, logged in as settings.
+[[nodiscard]] bool execInDatabase(const ConnectionSettings& settings, const QString& sql, QString& error);
 
 // The statement that makes a Korvell database (UTF8, from template0) owned by owner, quoted by the
 // server; createServerDatabase runs it.
@@ -82,12 +92,12 @@ struct LoginPowers {
 [[nodiscard]] bool createServerDatabase(const ConnectionSettings& settings, QString& error);
 [[nodiscard]] bool dropServerDatabase(const ConnectionSettings& settings, QString& error);
 
-// settings.databaseName as pg_database has it, and whether login owns it (or is a member of its
-// owner).
+// settings.databaseName as pg_database has it, and what login owns there, the database included,
+// as the server's pg_shdepend knows it and describes it ("database korvell", "schema public").
 struct ServerDatabase {
     bool exists = false;
     QString encoding;
-    bool ownedByLogin = false;
+    QStringList ownedByLogin;
 };
 [[nodiscard]] bool serverDatabase(
     const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error);

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
-#include <functional>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -140,64 +139,68 @@ int ensureStationLogin(const ConnectionSettings& admin, const LoginPowers& power
 struct Excess {
     QString what;
     QString sql;
-    std::function<bool(const LoginPowers&, const ServerDatabase&)> held;
 };
 
-// Takes from the stations' login (no superuser) what it holds beyond the rows: CREATEDB, CREATEROLE,
-// the roles that reach the server's files or programs, the database kept for it. Says what it took;
-// what the administrator may not take, the server still counting it, fails naming it.
+// All that the stations' login holds beyond LOGIN and the rows, as the server tells it: attributes,
+// memberships, and what it owns in database when that is kept.
+QList<Excess> excessOf(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
+    const ServerDatabase& database)
+{
+    QList<Excess> excess;
+    for (const QString& attribute : powers.attributes)
+        excess.append(
+            { attribute, statement(admin, "alter role %I no" + attribute.toLower() + ";", { station }) });
+    for (const RoleGrant& grant : powers.memberships) {
+        const QString by = grant.grantor.isEmpty() ? QString() : QString(" granted by %I");
+        excess.append({ "membership in " + grant.role,
+            statement(admin, "revoke %I from %I" + by + ";", { grant.role, station, grant.grantor }) });
+    }
+    if (!database.ownedByLogin.isEmpty()) {
+        excess.append({ "ownership of " + database.ownedByLogin.join(", ") + " in " + admin.databaseName,
+            statement(admin, "reassign owned by %I to %I;", { station, admin.user }) });
+    }
+    return excess;
+}
+
+// Leaves the stations' login (no superuser) LOGIN and the rows: takes the rest, says what it took,
+// and asks the server again. What is left, the administrator may not take: init-db fails naming it
+// with the superuser's command. database is the one kept, else none.
 int leaveStationTheRows(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
     const ServerDatabase& database)
 {
-    const QString& name = admin.databaseName;
-    QList<Excess> excess;
-    if (powers.createDatabases) {
-        excess.append({ "CREATEDB", statement(admin, "alter role %I nocreatedb;", { station }),
-            [](const LoginPowers& now, const ServerDatabase&) { return now.createDatabases; } });
-    }
-    if (powers.createRoles) {
-        excess.append({ "CREATEROLE", statement(admin, "alter role %I nocreaterole;", { station }),
-            [](const LoginPowers& now, const ServerDatabase&) { return now.createRoles; } });
-    }
-    for (const QString& role : powers.serverRoles) {
-        excess.append(
-            { "membership in " + role + " (reaching the server's files or programs or a superuser's powers)",
-                statement(admin, "revoke %I from %I;", { role, station }),
-                [role](const LoginPowers& now, const ServerDatabase&) {
-                    return now.serverRoles.contains(role);
-                } });
-    }
-    if (database.ownedByLogin) {
-        excess.append({ "ownership of " + name,
-            statement(admin, "alter database %I owner to %I;", { name, admin.user }),
-            [](const LoginPowers&, const ServerDatabase& now) { return now.ownedByLogin; } });
-    }
+    const QList<Excess> excess = excessOf(admin, station, powers, database);
     if (excess.isEmpty())
         return 0;
+    // In the kept database, which reassign owned needs; role changes apply from any.
+    const auto run = database.exists ? execInDatabase : execOnServer;
     QString error;
     for (const Excess& e : excess)
-        (void)execOnServer(admin, e.sql, error);
+        (void)run(admin, e.sql, error);
     // What is left is the server's to tell: a revoke it does not apply is only a warning.
     LoginPowers nowPowers;
     ServerDatabase nowDatabase;
-    if (!loginPowers(admin, station, nowPowers, error) || !serverDatabase(admin, station, nowDatabase, error))
+    if (!loginPowers(admin, station, nowPowers, error)
+        || (database.exists && !serverDatabase(admin, station, nowDatabase, error)))
         return fail(error);
-    QStringList kept;
-    QStringList commands;
+    const QList<Excess> kept = excessOf(admin, station, nowPowers, nowDatabase);
+    QStringList keptSql;
+    for (const Excess& e : kept)
+        keptSql << e.sql;
     for (const Excess& e : excess) {
-        if (e.held(nowPowers, nowDatabase)) {
-            kept << e.what;
-            commands << e.sql;
-        } else {
+        if (!keptSql.contains(e.sql))
             std::printf("took %s from the stations' login %s: %s\n", qPrintable(e.what), qPrintable(station),
                 qPrintable(e.sql));
-        }
     }
     if (kept.isEmpty())
         return 0;
-    return fail("the stations' login " + station + " (UID= of nd.dsn) holds more than the rows of " + name
-        + ": " + kept.join("; ") + ", which " + admin.user
-        + " may not take away; have a superuser run: " + commands.join(" "));
+    QStringList keptWhat;
+    for (const Excess& e : kept)
+        keptWhat << e.what;
+    return fail("the stations' login " + station + " (UID= of nd.dsn) holds more than the rows of "
+        + admin.databaseName + ": " + keptWhat.join("; ") + ", which " + admin.user
+        + " may not take away; have a superuser run: psql"
+        + (database.exists ? " -d " + shellWord(admin.databaseName) : QString()) + " -c "
+        + shellWord(keptSql.join(" ")));
 }
 
 // Drops the database that holds tables, saying what went with it; leaves it as it was when sessions

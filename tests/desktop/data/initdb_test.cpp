@@ -73,6 +73,16 @@ bool runsAsPrinted(const QString& output)
     return true;
 }
 
+// A row when the login of the connection holds nothing beyond LOGIN and its rights: no attribute, no
+// role, nothing of its database owned.
+const QString holdsOnlyTheRows
+    = "select 1 from pg_roles r, pg_database b where r.rolname = current_user "
+      "and b.datname = current_database() and not (rolsuper or rolcreatedb or "
+      "rolcreaterole or rolreplication or rolbypassrls) and not exists (select 1 "
+      "from pg_auth_members m where m.member = r.oid) and not exists (select 1 from "
+      "pg_shdepend d where d.refobjid = r.oid and d.deptype = 'o' and (d.dbid = "
+      "b.oid or (d.dbid = 0 and d.objid = b.oid)))";
+
 } // namespace
 
 class InitDb : public testsupport::DatabaseTest {
@@ -189,9 +199,7 @@ TEST_P(InitDb, GivesTheStationsTheRowsAndNothingMore)
         { "select count(*) from c_main_sts", true },
         { "insert into c_log (logdate,username,logmsg) values (current_timestamp,'u','t')", true },
         { "delete from c_log", true },
-        { "select 1 from pg_roles r where rolname=current_user and not rolsuper and not rolcreaterole "
-          "and not rolcreatedb and not exists (select 1 from pg_auth_members m where m.member=r.oid)",
-            true },
+        { holdsOnlyTheRows, true },
         { "create table c_more (n int)", false },
         { "drop table c_log", false },
         { "select pg_read_file('PG_VERSION')", false },
@@ -232,6 +240,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
     if (GetParam() == Backend::SQLite)
         GTEST_SKIP() << "the embedded database has no logins";
     const QString adminLogin = "korvell " + db->databaseName().right(8) + " admin";
+    const QString creator = "korvell " + db->databaseName().right(8) + " creator";
     const QString database = quoted(admin.databaseName);
     const struct {
         QString powers; // of the administrator's login
@@ -244,6 +253,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         QString before = {}; // statements of the test server's superuser
         bool filled = false; // made first, a row of the station's added, its session open; then --force
         bool advised = false; // the printed commands are run, then init-db again if it failed
+        QString within = {}; // then statements of the superuser in the database made before
     } cases[] = {
         { "createdb", true, 0, { "no superuser", "signals.sql", "spill.sql" }, true, "pw", {}, {}, false,
             true },
@@ -268,7 +278,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
                 + " to " + quoted(station) },
         { "createdb", true, 1, { "CREATEROLE", "membership in pg_write_server_files", "nocreaterole" }, true,
             "pw", "createrole", "grant pg_write_server_files to " + quoted(station), false, true },
-        { "createdb", true, 1, { "ownership of", "alter database" }, true, "pw", {},
+        { "createdb", true, 1, { "ownership of database", "reassign owned by" }, true, "pw", {},
             "create database " + database + " owner " + quoted(station)
                 + " template template0 encoding 'UTF8'",
             false, true },
@@ -276,6 +286,22 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             "create database " + database + " owner " + quoted(adminLogin)
                 + " template template0 encoding 'SQL_ASCII'",
             false, true },
+        // Only LOGIN is left to it: a superuser's attributes and objects named, any membership taken.
+        { "createdb createrole", true, 1, { "REPLICATION", "noreplication" }, true, "pw", "replication", {},
+            false, true },
+        { "superuser", true, 0, { "took REPLICATION" }, true, "pw", "replication" },
+        { "createdb createrole", true, 0,
+            { "took membership in pg_read_all_data", "took membership in pg_write_all_data" }, true, "pw", {},
+            "grant pg_read_all_data, pg_write_all_data to " + quoted(station) },
+        { "createdb createrole", true, 0, { "took membership in " + creator }, true, "pw", {},
+            "create role " + quoted(creator) + " nologin createrole; grant " + quoted(creator) + " to "
+                + quoted(station) },
+        { "createdb createrole", true, 0, { "took membership in " + adminLogin }, true, "pw", {},
+            "grant " + quoted(adminLogin) + " to " + quoted(station) },
+        { "createdb", true, 1, { "ownership of schema public", "reassign owned by" }, true, "pw", {},
+            "create database " + database + " owner " + quoted(adminLogin)
+                + " template template0 encoding 'UTF8'",
+            false, true, "alter schema public owner to " + quoted(station) },
         // --force drops nothing it cannot make again, nor what a session it may not end uses.
         { "", true, 1,
             { "may not create databases, so " + admin.databaseName + " is left as it was", "createdb;" },
@@ -296,6 +322,13 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         ASSERT_TRUE(!c.filled || initDb(home.path(), {}, admin).exitCode == 0);
         for (const QString& sql : c.before.split("; ", Qt::SkipEmptyParts))
             EXPECT_TRUE(testsupport::execAsAdministrator(sql).ok) << sql.toStdString();
+        QString why;
+        EXPECT_TRUE(c.within.isEmpty() || execInDatabase(admin, c.within, why)) << why.toStdString();
+        const auto exists = [&] {
+            ServerDatabase made;
+            return serverDatabase(admin, station, made, why) && made.exists;
+        };
+        const bool existed = exists();
         useHome(true);
         EXPECT_TRUE(!c.filled || datatest::addLogLine(QDateTime::currentDateTime(), "u", "kept"));
 
@@ -306,6 +339,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         for (const QString& words : c.said)
             EXPECT_TRUE(run.output.contains(words))
                 << c.powers.toStdString() << ": " << run.output.toStdString();
+        EXPECT_TRUE(run.exitCode == 0 || !c.advised || exists() == existed) << "a refusal makes nothing";
         // The commands of a refusal, then those of the run they let through.
         for (int pass = 0; c.advised && pass < 2; ++pass) {
             EXPECT_TRUE(runsAsPrinted(run.output)) << run.output.toStdString();
@@ -327,12 +361,12 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
                 c.stationPowers != "superuser" && (c.powers == "superuser" || c.advised));
             EXPECT_EQ(
                 ExecSQL("copy (select 1) to program 'cat >/dev/null'").ok, c.stationPowers == "superuser");
+            EXPECT_EQ(testsupport::scalar(holdsOnlyTheRows).isValid(), c.stationPowers != "superuser");
         }
         useHome(false);
-        QString why;
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         EXPECT_TRUE(testsupport::execAsAdministrator(
-            "drop role if exists " + quoted(station) + ", " + quoted(lacking.user)));
+            "drop role if exists " + quoted(station) + ", " + quoted(lacking.user) + ", " + quoted(creator)));
     }
 }
 
