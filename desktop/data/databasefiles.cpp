@@ -355,13 +355,25 @@ bool serverDatabase(
         && (!database.exists
             || onServerDatabase(settings, settings.databaseName, error, [&](QSqlDatabase& db) {
                    return column(db,
-                       "select pg_describe_object(d.classid, d.objid, d.objsubid) from pg_shdepend d join "
-                       "pg_database b on b.datname = current_database() join pg_roles l on l.oid = "
-                       "d.refobjid "
-                       "where d.deptype = 'o' and d.refclassid = 'pg_authid'::regclass and l.rolname = ? "
-                       "and d.classid <> 'pg_default_acl'::regclass and (d.dbid = b.oid or (d.dbid = 0 "
-                       "and d.classid = 'pg_database'::regclass and d.objid = b.oid)) order by 1",
-                       { login }, database.ownedByLogin, error);
+                              "select pg_describe_object(d.classid, d.objid, d.objsubid) from pg_shdepend d "
+                              "join "
+                              "pg_database b on b.datname = current_database() join pg_roles l on l.oid = "
+                              "d.refobjid "
+                              "where d.deptype = 'o' and d.refclassid = 'pg_authid'::regclass and l.rolname "
+                              "= ? "
+                              "and d.classid <> 'pg_default_acl'::regclass and (d.dbid = b.oid or (d.dbid = "
+                              "0 "
+                              "and d.classid = 'pg_database'::regclass and d.objid = b.oid)) order by 1",
+                              { login }, database.ownedByLogin, error)
+                       && column(db,
+                           "select format('alter database %I owner to %I;', d.datname, l.rolname) from "
+                           "pg_database d join pg_roles l on l.oid = d.datdba where l.rolname = ? and "
+                           "d.datname "
+                           "<> current_database() union all select format('alter tablespace %I owner to "
+                           "%I;', "
+                           "t.spcname, l.rolname) from pg_tablespace t join pg_roles l on l.oid = t.spcowner "
+                           "where l.rolname = ? order by 1",
+                           { login, login }, database.givenBack, error);
                }));
 }
 

@@ -98,6 +98,9 @@ struct ServerDatabase {
     bool exists = false;
     QString encoding;
     QStringList ownedByLogin;
+    // What login owns on the server beyond it (other databases, tablespaces), which reassign owned
+    // would move as well: the statements, quoted by the server, that give each back to login.
+    QStringList givenBack;
 };
 [[nodiscard]] bool serverDatabase(
     const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error);

@@ -157,7 +157,9 @@ QList<Excess> excessOf(const ConnectionSettings& admin, const QString& station, 
     }
     if (!database.ownedByLogin.isEmpty()) {
         excess.append({ "ownership of " + database.ownedByLogin.join(", ") + " in " + admin.databaseName,
-            statement(admin, "reassign owned by %I to %I;", { station, admin.user }) });
+            (QStringList { statement(admin, "reassign owned by %I to %I;", { station, admin.user }) }
+                + database.givenBack)
+                .join(" ") });
     }
     return excess;
 }

@@ -254,6 +254,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         bool filled = false; // made first, a row of the station's added, its session open; then --force
         bool advised = false; // the printed commands are run, then init-db again if it failed
         QString within = {}; // then statements of the superuser in the database made before
+        bool ownsAnother = false; // the stations' login owns another database, which stays its own
     } cases[] = {
         { "createdb", true, 0, { "no superuser", "signals.sql", "spill.sql" }, true, "pw", {}, {}, false,
             true },
@@ -302,6 +303,10 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             "create database " + database + " owner " + quoted(adminLogin)
                 + " template template0 encoding 'UTF8'",
             false, true, "alter schema public owner to " + quoted(station) },
+        { "superuser", true, 0, { "took ownership of database", "schema public" }, true, "pw", {},
+            "create database " + database + " owner " + quoted(station)
+                + " template template0 encoding 'UTF8'",
+            false, false, "alter schema public owner to " + quoted(station), true },
         // --force drops nothing it cannot make again, nor what a session it may not end uses.
         { "", true, 1,
             { "may not create databases, so " + admin.databaseName + " is left as it was", "createdb;" },
@@ -324,6 +329,10 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             EXPECT_TRUE(testsupport::execAsAdministrator(sql).ok) << sql.toStdString();
         QString why;
         EXPECT_TRUE(c.within.isEmpty() || execInDatabase(admin, c.within, why)) << why.toStdString();
+        const QString another = quoted(admin.databaseName + " another");
+        EXPECT_TRUE(!c.ownsAnother
+            || testsupport::execAsAdministrator("create database " + another + " owner " + quoted(station))
+                   .ok);
         const auto exists = [&] {
             ServerDatabase made;
             return serverDatabase(admin, station, made, why) && made.exists;
@@ -364,6 +373,11 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             EXPECT_EQ(testsupport::scalar(holdsOnlyTheRows).isValid(), c.stationPowers != "superuser");
         }
         useHome(false);
+        EXPECT_EQ(testsupport::scalar("select count(*) from pg_database where datname = '"
+                      + admin.databaseName + " another' and pg_get_userbyid(datdba) = '" + station + "'")
+                      .toInt(),
+            c.ownsAnother ? 1 : 0);
+        EXPECT_TRUE(!c.ownsAnother || testsupport::execAsAdministrator("drop database " + another).ok);
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         EXPECT_TRUE(testsupport::execAsAdministrator(
             "drop role if exists " + quoted(station) + ", " + quoted(lacking.user) + ", " + quoted(creator)));
