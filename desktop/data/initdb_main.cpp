@@ -5,7 +5,8 @@
 // owns the database and gives the stations' login of nd.dsn its rights on the rows and no more: what
 // that login holds beyond them is taken away, else init-db stops naming it. Its password comes from
 // PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done means the stations'
-// login has read the rows with the keys of nd.dsn.
+// login has read the rows with the keys of nd.dsn. A new database is built apart and takes the name only
+// when whole, and --force drops the one it replaces only then: a failure leaves that one as it was.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
@@ -474,7 +475,7 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
         }
         if (!readsRows(station, error))
             return fail(cannotRead(station, error) + name
-                + " itself is made: once the login works, init-db need " + "not run again");
+                + " itself is made: once the login works, init-db need not run again");
     }
     if (apart) {
         std::printf("the stations' login %s may read and write the rows of %s\n", qPrintable(station.user),
