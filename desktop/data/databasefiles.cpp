@@ -113,20 +113,15 @@ namespace {
     }
 
     // Runs the files statement by statement on db; :"station" in them stands for that login.
-    bool runFiles(QSqlDatabase& db, const QStringList& files, const QString& station, QString& error)
+    bool runFiles(QSqlDatabase& db, const QList<SqlFile>& files, const QString& station, QString& error)
     {
-        for (const QString& path : files) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                error = path + ": " + file.errorString();
-                return false;
-            }
-            QString script = QString::fromUtf8(file.readAll());
+        for (const SqlFile& file : files) {
+            QString script = file.text;
             script.replace(":\"station\"", quotedIdentifier(station));
             for (const QString& statement : splitSqlScript(script)) {
                 QSqlQuery query(db);
                 if (!query.exec(statement)) {
-                    error = QDir(path).dirName() + ": " + errorText(query.lastError()) + "\n"
+                    error = QDir(file.path).dirName() + ": " + errorText(query.lastError()) + "\n"
                         + statement.left(200);
                     return false;
                 }
@@ -134,6 +129,27 @@ namespace {
         }
         return true;
     }
+
+    // runFiles in one transaction; a failure leaves db as it was.
+    bool runFilesWhole(QSqlDatabase& db, const QList<SqlFile>& files, const QString& station, QString& error)
+    {
+        if (!db.transaction()) {
+            error = errorText(db.lastError());
+            return false;
+        }
+        if (runFiles(db, files, station, error) && db.commit())
+            return true;
+        if (error.isEmpty())
+            error = errorText(db.lastError());
+        db.rollback();
+        return false;
+    }
+
+    // A session that connected between the end of the sessions and a rename (a station trying
+    // again) fails the rename; it is tried this often, the server waiting up to 5 s each time for
+    // the ended sessions to go.
+    constexpr int renameTries = 5;
+    const char* const objectInUse = "55006";
 
 } // namespace
 
@@ -154,10 +170,43 @@ QStringList databaseFiles(const QString& databaseDir, Backend backend, bool demo
     return files;
 }
 
+bool readSqlFiles(const QStringList& paths, QList<SqlFile>& files, QString& error)
+{
+    files.clear();
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = path + ": " + file.errorString();
+            return false;
+        }
+        files.append({ path, QString::fromUtf8(file.readAll()) });
+    }
+    return true;
+}
+
 bool loadDatabaseFiles(const QStringList& files, QString& error)
 {
+    QList<SqlFile> read;
     Connection& connection = Connection::current();
-    return connection.open(error) && runFiles(connection.database(), files, {}, error);
+    return readSqlFiles(files, read, error) && connection.open(error)
+        && runFiles(connection.database(), read, {}, error);
+}
+
+bool buildSqliteFile(const QString& path, const QList<SqlFile>& files, QString& error)
+{
+    const QString name = "korvell-build-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            error = path + ": " + errorText(db.lastError());
+        else
+            ok = runFilesWhole(db, files, {}, error);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 QString stationRightsFile(const QString& databaseDir)
@@ -176,10 +225,10 @@ QString spillFile(const QString& databaseDir)
 }
 
 bool loadServerFiles(
-    const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error)
+    const ConnectionSettings& admin, const QList<SqlFile>& files, const QString& station, QString& error)
 {
     return onServerDatabase(admin, admin.databaseName, error,
-        [&](QSqlDatabase& db) { return runFiles(db, files, station, error); });
+        [&](QSqlDatabase& db) { return runFilesWhole(db, files, station, error); });
 }
 
 QStringList serverTables(const ConnectionSettings& admin, QString& error)
@@ -333,6 +382,29 @@ bool dropServerDatabase(const ConnectionSettings& settings, QString& error)
     return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         return exec(db,
             "drop database if exists " + quotedIdentifier(settings.databaseName) + " with (force)", error);
+    });
+}
+
+bool renameServerDatabase(const ConnectionSettings& settings, const QString& name, QString& error)
+{
+    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+        QString rename;
+        if (!format(db, "alter database %I rename to %I", { settings.databaseName, name }, rename, error))
+            return false;
+        for (int tried = 1;; ++tried) {
+            QStringList ended;
+            if (!column(db,
+                    "select pg_terminate_backend(pid) from pg_stat_activity where datname = ? and pid <> "
+                    "pg_backend_pid()",
+                    { settings.databaseName }, ended, error))
+                return false;
+            QSqlQuery query(db);
+            if (query.exec(rename))
+                return true;
+            error = errorText(query.lastError());
+            if (tried == renameTries || query.lastError().nativeErrorCode() != objectInUse)
+                return false;
+        }
     });
 }
 

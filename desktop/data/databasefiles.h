@@ -13,6 +13,17 @@ namespace korvell {
 // The files to load, in order, for the backend; demo.sql only when demo is asked.
 QStringList databaseFiles(const QString& databaseDir, Backend backend, bool demo);
 
+// A database file read whole, to be loaded from memory.
+struct SqlFile {
+    QString path;
+    QString text;
+};
+// Reads the files at paths, in order; error names the first that cannot be read.
+[[nodiscard]] bool readSqlFiles(const QStringList& paths, QList<SqlFile>& files, QString& error);
+
+// Makes the SQLite file path, which must not exist, and loads files into it in one transaction.
+[[nodiscard]] bool buildSqliteFile(const QString& path, const QList<SqlFile>& files, QString& error);
+
 // Runs the files on this thread's connection (the database nd.dsn names), statement by statement.
 // Stops at the first failure; error then names the file, the statement and the driver's text.
 [[nodiscard]] bool loadDatabaseFiles(const QStringList& files, QString& error);
@@ -38,9 +49,10 @@ QString signalsFile(const QString& databaseDir);
 QString spillFile(const QString& databaseDir);
 
 // Runs files on the database admin.databaseName of its server, logged in as admin, on a
-// connection of their own; :"station" in them stands for the login station.
+// connection of their own, in one transaction: all of them or nothing. :"station" in them stands
+// for the login station.
 [[nodiscard]] bool loadServerFiles(
-    const ConnectionSettings& admin, const QStringList& files, const QString& station, QString& error);
+    const ConnectionSettings& admin, const QList<SqlFile>& files, const QString& station, QString& error);
 // The tables and views of admin.databaseName, asked as admin; error is set when it cannot be asked.
 QStringList serverTables(const ConnectionSettings& admin, QString& error);
 // Logs in to settings.databaseName as the login of settings and reads a row of Korvell's, as a
@@ -91,6 +103,10 @@ struct LoginPowers {
 // A PostgreSQL database on the server of settings, through its maintenance database "postgres".
 [[nodiscard]] bool createServerDatabase(const ConnectionSettings& settings, QString& error);
 [[nodiscard]] bool dropServerDatabase(const ConnectionSettings& settings, QString& error);
+// Renames settings.databaseName to name, ending the sessions connected to it first; a server that
+// refuses to end one (a superuser's, say) fails it.
+[[nodiscard]] bool renameServerDatabase(
+    const ConnectionSettings& settings, const QString& name, QString& error);
 
 // settings.databaseName as pg_database has it, and what login owns there, the database included,
 // as the server's pg_shdepend knows it and describes it ("database korvell", "schema public").

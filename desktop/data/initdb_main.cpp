@@ -5,10 +5,12 @@
 // owns the database and gives the stations' login of nd.dsn its rights on the rows and no more: what
 // that login holds beyond them is taken away, else init-db stops naming it. Its password comes from
 // PGPASSWORD or ~/.pgpass, else it is asked without echo; it is written nowhere. Done means the stations'
-// login has read the rows with the keys of nd.dsn.
+// login has read the rows with the keys of nd.dsn. A new database is built apart and takes the name only
+// when whole, and --force drops the one it replaces only then: a failure leaves that one as it was.
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
+#include "desktop/data/initdbnames.h"
 #include "desktop/data/loginstate.h"
 #include "desktop/data/programfolder.h"
 #include "desktop/data/refusalwords.h"
@@ -17,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -65,12 +69,19 @@ QString statement(const ConnectionSettings& admin, const QString& pattern, const
     return formatOnServer(admin, pattern, values, sql, error) ? sql : "<" + firstLine(error) + ">";
 }
 
-// Removes the SQLite file with its write-ahead log.
+// Removes the logs of the SQLite file: left beside another file under its name, they would be
+// read into that one.
+bool removeSqliteLogs(const QString& file)
+{
+    bool removed = true;
+    for (const QString& suffix : { QString("-wal"), QString("-shm"), QString("-journal") })
+        removed = (!QFile::exists(file + suffix) || QFile::remove(file + suffix)) && removed;
+    return removed;
+}
+
 bool removeSqliteFile(const QString& file)
 {
-    for (const QString& suffix : { QString("-wal"), QString("-shm") })
-        QFile::remove(file + suffix);
-    return !QFile::exists(file) || QFile::remove(file);
+    return removeSqliteLogs(file) && (!QFile::exists(file) || QFile::remove(file));
 }
 
 // A line typed on the terminal, not shown.
@@ -93,22 +104,34 @@ QString askPassword(const QString& login)
     return QString::fromStdString(line);
 }
 
-int initEmbedded(const ConnectionSettings& settings, const QStringList& files, bool force)
+// The file is built apart and takes the place of the old one only when whole: a failure leaves
+// the old one as it was.
+int initEmbedded(const ConnectionSettings& settings, const QList<SqlFile>& files, bool force)
 {
     QString error;
-    if (QFile::exists(settings.databaseName)) {
+    const QString& name = settings.databaseName;
+    if (QFile::exists(name)) {
         const QStringList tables = existingTables(error);
         if (!error.isEmpty())
             return fail(error);
         if (!tables.isEmpty() && !force)
-            return fail(settings.databaseName + " already holds " + QString::number(tables.size())
+            return fail(name + " already holds " + QString::number(tables.size())
                 + " tables; run with --force to replace it");
-        resetConnection();
-        if (!tables.isEmpty() && !removeSqliteFile(settings.databaseName))
-            return fail("cannot remove " + settings.databaseName);
     }
-    if (!createDatabase(files, error))
+    const QString built = name + ".new";
+    if (!removeSqliteFile(built))
+        return fail("cannot remove " + built);
+    if (!buildSqliteFile(built, files, error)) {
+        removeSqliteFile(built);
         return fail(error);
+    }
+    resetConnection();
+    if (!removeSqliteLogs(name)
+        || std::rename(QFile::encodeName(built).constData(), QFile::encodeName(name).constData()) != 0) {
+        error = std::strerror(errno);
+        removeSqliteFile(built);
+        return fail("cannot replace " + name + ": " + error);
+    }
     return 0;
 }
 
@@ -205,13 +228,59 @@ int leaveStationTheRows(const ConnectionSettings& admin, const QString& station,
         + shellWord(keptSql.join(" ")));
 }
 
-// Drops the database that holds tables, saying what went with it; leaves it as it was when sessions
-// connected to it are of logins that the administrator may not end.
-int dropForReplacement(const ConnectionSettings& admin, bool apart, qsizetype tables)
+// admin on the database called name.
+ConnectionSettings onDatabase(const ConnectionSettings& admin, const QString& name)
+{
+    ConnectionSettings settings = admin;
+    settings.databaseName = name;
+    return settings;
+}
+
+// Clears up after a run that was stopped: drops the database it had begun to build, and puts the
+// one it had moved aside back where no database holds the name. Beside one that holds the name,
+// the old one is left for the administrator to decide.
+int clearStoppedRun(const ConnectionSettings& admin)
+{
+    const QString& name = admin.databaseName;
+    const ConnectionSettings built = onDatabase(admin, halfBuiltName(name));
+    const ConnectionSettings old = onDatabase(admin, movedAsideName(name));
+    QString error;
+    ServerDatabase builtDatabase;
+    ServerDatabase oldDatabase;
+    ServerDatabase database;
+    if (!serverDatabase(built, admin.user, builtDatabase, error)
+        || !serverDatabase(old, admin.user, oldDatabase, error)
+        || !serverDatabase(admin, admin.user, database, error))
+        return fail(error);
+    const QString stopped = "a run of init-db that was stopped";
+    if (builtDatabase.exists) {
+        if (!dropServerDatabase(built, error))
+            return fail(
+                "cannot drop " + built.databaseName + ", left half-built by " + stopped + ": " + error);
+        std::printf(
+            "dropped %s, left half-built by %s\n", qPrintable(built.databaseName), qPrintable(stopped));
+    }
+    if (!oldDatabase.exists)
+        return 0;
+    if (database.exists)
+        return fail(old.databaseName + " is the database that " + name + " replaced in " + stopped
+            + " before it dropped the old one; both are left for you to decide: to go back to the old one, "
+            + "drop " + name + " and run init-db again, which puts it back; to keep " + name
+            + ", drop the old one, run: " + statement(admin, "drop database %I;", { old.databaseName }));
+    if (!renameServerDatabase(old, name, error))
+        return fail("cannot put back " + name + ", which " + stopped + " had moved aside as "
+            + old.databaseName + ": " + error);
+    std::printf("put back %s, which %s had moved aside as %s\n", qPrintable(name), qPrintable(stopped),
+        qPrintable(old.databaseName));
+    return 0;
+}
+
+// The sessions connected to the database that holds tables; fails, leaving it as it was, when some
+// are of logins that the administrator may not end.
+int sessionsToEnd(const ConnectionSettings& admin, DatabaseSessions& sessions)
 {
     const QString& name = admin.databaseName;
     QString error;
-    DatabaseSessions sessions;
     if (!databaseSessions(admin, sessions, error))
         return fail(error);
     if (!sessions.unendableLogins.isEmpty())
@@ -219,13 +288,79 @@ int dropForReplacement(const ConnectionSettings& admin, bool apart, qsizetype ta
             + admin.user + " may not end (only a superuser or a login with their rights may), so " + name
             + " is left as it was; close them (Korvell on the stations) and run init-db again, "
             + "or name a superuser with --admin");
-    if (!dropServerDatabase(admin, error))
+    return 0;
+}
+
+// Makes the database apart under its half-built name and loads the files into it; drops it again
+// when that fails.
+int buildApart(
+    const ConnectionSettings& admin, const QList<SqlFile>& files, const QString& station, bool replace)
+{
+    const ConnectionSettings built = onDatabase(admin, halfBuiltName(admin.databaseName));
+    QString error;
+    if (createServerDatabase(built, error) && loadServerFiles(built, files, station, error))
+        return 0;
+    QString ignored;
+    (void)dropServerDatabase(built, ignored);
+    fail(error);
+    return replace ? fail(admin.databaseName + " is left as it was, with its rows") : 1;
+}
+
+// Gives the database built apart the name that no database holds; drops it when it cannot.
+int nameBuilt(const ConnectionSettings& admin)
+{
+    const ConnectionSettings built = onDatabase(admin, halfBuiltName(admin.databaseName));
+    QString error;
+    if (renameServerDatabase(built, admin.databaseName, error))
+        return 0;
+    QString ignored;
+    (void)dropServerDatabase(built, ignored);
+    return fail("cannot rename the new " + admin.databaseName + ": " + error);
+}
+
+QString cannotRead(const ConnectionSettings& station, const QString& error)
+{
+    const QString& name = station.databaseName;
+    return "the stations' login " + station.user + " (UID= of nd.dsn) cannot read the rows of " + name + ": "
+        + firstLine(error) + "; check that its password is PWD= of nd.dsn and that pg_hba.conf of the server "
+        + "lets it in to " + name + ". ";
+}
+
+// Puts the database built apart in the place of the one that holds tables: moves that one aside,
+// ending the sessions on it, renames the new one into place and has the stations' login read it
+// there. Only then is the old one dropped, saying what went with it; a failure before puts it back
+// and drops the new one.
+int replaceWithBuilt(const ConnectionSettings& admin, bool apart, qsizetype tables, int sessions,
+    const ConnectionSettings& station)
+{
+    const QString& name = admin.databaseName;
+    const ConnectionSettings built = onDatabase(admin, halfBuiltName(name));
+    const ConnectionSettings old = onDatabase(admin, movedAsideName(name));
+    QString error;
+    QString ignored;
+    if (!renameServerDatabase(admin, old.databaseName, error)) {
+        (void)dropServerDatabase(built, ignored);
         return fail(admin.user + " cannot replace " + name + " (only its owner or a superuser may"
-            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error);
-    const QString ended = sessions.count == 0 ? QString()
-        : sessions.count == 1
-        ? QString(", ending the session connected to it")
-        : ", ending the " + QString::number(sessions.count) + " sessions connected to it";
+            + (apart ? QString(")") : QString("; name one with --admin)")) + ": " + error + "; " + name
+            + " is left as it was");
+    }
+    const bool inPlace = renameServerDatabase(built, name, error);
+    if (!inPlace || !readsRows(station, error)) {
+        const QString why
+            = inPlace ? cannotRead(station, error) : "cannot rename the new " + name + ": " + error + "; ";
+        const bool putBack = (!inPlace || renameServerDatabase(admin, built.databaseName, ignored))
+            && renameServerDatabase(old, name, ignored);
+        (void)dropServerDatabase(built, ignored);
+        if (putBack)
+            return fail(why + name + " is put back as it was");
+        return fail(why + name + " could not be put back: " + firstLine(ignored) + "; the old one is kept as "
+            + old.databaseName + ", and the next run of init-db tells what is there");
+    }
+    if (!dropServerDatabase(old, error))
+        return fail(name + " is replaced, but the old one is left as " + old.databaseName + ": " + error);
+    const QString ended = sessions == 0 ? QString()
+        : sessions == 1                 ? QString(", ending the session connected to it")
+                        : ", ending the " + QString::number(sessions) + " sessions connected to it";
     std::printf("dropped %s with its %lld tables and the rows they held%s\n", qPrintable(name),
         static_cast<long long>(tables), qPrintable(ended));
     return 0;
@@ -247,13 +382,26 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
     }
     if (apart && station.user.isEmpty())
         return fail("nd.dsn names no UID=, the stations' login");
+    // Every file is read before anything is made: one that is missing fails with nothing changed.
+    QStringList paths = databaseFiles(databaseDir, Backend::PostgreSQL, demo);
+    if (apart)
+        paths << stationRightsFile(databaseDir);
+    if (powers.superuser)
+        paths << signalsFile(databaseDir);
+    QList<SqlFile> files;
+    QList<SqlFile> spill;
+    if (!readSqlFiles(paths, files, error)
+        || (powers.superuser && apart && !readSqlFiles({ spillFile(databaseDir) }, spill, error)))
+        return fail(error);
     LoginPowers stationPowers = powers;
     if (apart) {
         if (const int failed = ensureStationLogin(admin, powers, station, stationPowers))
             return failed;
     }
+    if (const int failed = clearStoppedRun(admin))
+        return failed;
 
-    // All that the database needs is checked before one that holds tables is dropped.
+    // All that the database needs is checked before one that holds tables is moved aside.
     const QString& name = admin.databaseName;
     ServerDatabase database;
     if (!serverDatabase(admin, station.user, database, error))
@@ -302,30 +450,38 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             = leaveStationTheRows(admin, station.user, stationPowers, create ? ServerDatabase() : database))
             return failed;
     }
+    DatabaseSessions sessions;
     if (replace) {
-        if (const int failed = dropForReplacement(admin, apart, tables.size()))
+        if (const int failed = sessionsToEnd(admin, sessions))
             return failed;
     }
-    if (create && !createServerDatabase(admin, error))
-        return fail(error);
 
-    QStringList files = databaseFiles(databaseDir, Backend::PostgreSQL, demo);
-    if (apart)
-        files << stationRightsFile(databaseDir);
-    if (powers.superuser)
-        files << signalsFile(databaseDir);
     // Not for a stations' login that is the administrator or a superuser: a superuser may lift it again,
     // and a superuser's own settings are its own.
     const bool bound = apart && !stationPowers.superuser;
     if (powers.superuser && bound)
-        files << spillFile(databaseDir);
-    if (!loadServerFiles(admin, files, station.user, error))
-        return fail(error);
-    if (!readsRows(station, error))
-        return fail("the stations' login " + station.user + " (UID= of nd.dsn) cannot read the rows of "
-            + name + ": " + firstLine(error)
-            + "; check that its password is PWD= of nd.dsn and that pg_hba.conf of the server lets it in to "
-            + name + ". " + name + " itself is made: once the login works, init-db need not run again");
+        files += spill;
+    // A new database is built apart and takes the name only when whole; an empty one made beforehand
+    // is filled in one transaction, so a failure leaves it empty.
+    if (create) {
+        if (const int failed = buildApart(admin, files, station.user, replace))
+            return failed;
+    } else if (!loadServerFiles(admin, files, station.user, error)) {
+        fail(error);
+        return fail(name + " is left empty, as it was");
+    }
+    if (replace) {
+        if (const int failed = replaceWithBuilt(admin, apart, tables.size(), sessions.count, station))
+            return failed;
+    } else {
+        if (create) {
+            if (const int failed = nameBuilt(admin))
+                return failed;
+        }
+        if (!readsRows(station, error))
+            return fail(cannotRead(station, error) + name
+                + " itself is made: once the login works, init-db need not run again");
+    }
     if (apart) {
         std::printf("the stations' login %s may read and write the rows of %s\n", qPrintable(station.user),
             qPrintable(name));
@@ -395,7 +551,11 @@ int main(int argc, char** argv)
         databaseDir = KORVELL_DATABASE_DIR;
     int failed = 0;
     if (settings.backend == Backend::SQLite) {
-        failed = initEmbedded(settings, databaseFiles(databaseDir, settings.backend, demo), force);
+        QList<SqlFile> files;
+        QString error;
+        if (!readSqlFiles(databaseFiles(databaseDir, settings.backend, demo), files, error))
+            return fail(error);
+        failed = initEmbedded(settings, files, force);
     } else {
         ConnectionSettings admin = settings;
         if (!adminLogin.isEmpty()) {

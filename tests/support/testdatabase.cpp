@@ -27,6 +27,13 @@ namespace {
         Q_UNUSED(application);
     }
 
+    bool loadFiles(const korvell::ConnectionSettings& admin, const QStringList& paths, QString& problem)
+    {
+        QList<korvell::SqlFile> files;
+        return korvell::readSqlFiles(paths, files, problem)
+            && korvell::loadServerFiles(admin, files, stationLogin(), problem);
+    }
+
     // A server database made as init-db makes it: by the administrator, who owns it, with the
     // stations' rights; the stations' login made first when the server lacks it.
     bool createStationDatabase(const korvell::ConnectionSettings& admin, bool demo, QString& problem)
@@ -39,12 +46,11 @@ namespace {
                 return false;
             if (!station.exists && !korvell::createLogin(admin, stationLogin(), stationLogin(), problem))
                 return false;
-            return korvell::loadServerFiles(
-                admin, { korvell::spillFile(databaseDir()) }, stationLogin(), problem);
+            return loadFiles(admin, { korvell::spillFile(databaseDir()) }, problem);
         });
         const QStringList files = korvell::databaseFiles(databaseDir(), korvell::Backend::PostgreSQL, demo)
             << korvell::stationRightsFile(databaseDir()) << korvell::signalsFile(databaseDir());
-        return loginReady && korvell::loadServerFiles(admin, files, stationLogin(), problem);
+        return loginReady && loadFiles(admin, files, problem);
     }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
+#include "desktop/data/initdbnames.h"
 #include "desktop/data/loginstate.h"
 #include "tests/support/testdatabase.h"
 
@@ -26,12 +27,13 @@ struct ToolRun {
 };
 
 // admin: the administrator's login and password for a server database.
-ToolRun initDb(const QString& home, QStringList arguments, const ConnectionSettings& admin = {})
+ToolRun initDb(const QString& home, QStringList arguments, const ConnectionSettings& admin = {},
+    const QString& databaseDir = testsupport::databaseDir())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("KORVELL_HOME", home);
-    environment.insert("KORVELL_DATABASE_DIR", testsupport::databaseDir());
+    environment.insert("KORVELL_DATABASE_DIR", databaseDir);
     if (!admin.user.isEmpty()) {
         arguments << "--admin" << admin.user;
         environment.insert("PGPASSWORD", admin.password);
@@ -48,6 +50,14 @@ ToolRun initDb(const QString& home, QStringList arguments, const ConnectionSetti
 QString quoted(const QString& name)
 {
     return '"' + name + '"';
+}
+
+// A copy of the database folder at path, spoilt by spoil.
+QString spoiltDatabaseDir(const QString& path, const std::function<bool(const QDir&)>& spoil)
+{
+    const bool copied = QProcess::execute("cp", { "-r", testsupport::databaseDir(), path }) == 0;
+    EXPECT_TRUE(copied && spoil(QDir(path)));
+    return path;
 }
 
 // Runs in the shell each command that init-db printed after "run: " (SQL through psql) as the test
@@ -109,7 +119,12 @@ protected:
             useHome(false);
         QString why;
         if (GetParam() == Backend::PostgreSQL && !admin.databaseName.isEmpty()) {
-            EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
+            for (const QString& name : { admin.databaseName, halfBuiltName(admin.databaseName),
+                     movedAsideName(admin.databaseName) }) {
+                ConnectionSettings database = admin;
+                database.databaseName = name;
+                EXPECT_TRUE(dropServerDatabase(database, why)) << why.toStdString();
+            }
             EXPECT_TRUE(testsupport::execAsAdministrator("drop role if exists " + quoted(station)).ok);
         }
         testsupport::DatabaseTest::TearDown();
@@ -128,11 +143,22 @@ protected:
 
 TEST_P(InitDb, CreatesRefusesAndReplaces)
 {
+    QTemporaryDir folders;
+    const QString noDemo = spoiltDatabaseDir(
+        folders.filePath("no demo"), [](const QDir& dir) { return QFile::remove(dir.filePath("demo.sql")); });
+    const QString badReports = spoiltDatabaseDir(folders.filePath("bad reports"), [](const QDir& dir) {
+        QFile reports(dir.filePath("reports.sql"));
+        return reports.open(QIODevice::Append)
+            && reports.write("insert into c_no_such_table values (1);\n") > 0;
+    });
+    // A first run that fails leaves no database, so the next one needs no --force.
+    const ToolRun failed = initDb(home.path(), {}, admin, badReports);
+    EXPECT_EQ(failed.exitCode, 1) << failed.output.toStdString();
     const ToolRun first = initDb(home.path(), {}, admin);
     ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
     if (GetParam() == Backend::SQLite) {
         // Without nd.dsn the embedded database is the default.
-        EXPECT_TRUE(first.output.contains("nd.dsn"));
+        EXPECT_TRUE(failed.output.contains("nd.dsn"));
         EXPECT_TRUE(QFile::exists(home.filePath("korvell.db")));
     }
     useHome(true);
@@ -146,21 +172,56 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
     const ToolRun refused = initDb(home.path(), { "--demo" }, admin);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.output.contains("--force")) << refused.output.toStdString();
-    useHome(true);
-    EXPECT_EQ(testsupport::rowCount("c_log"), 1);
-    EXPECT_EQ(testsupport::rowCount("c_procname"), 0);
-    // On a server the station's session stays, for --force to end it; a SQLite file is closed first.
-    if (GetParam() == Backend::SQLite)
-        useHome(false);
 
-    const ToolRun replaced = initDb(home.path(), { "--force", "--demo" }, admin);
-    ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
-    EXPECT_EQ(replaced.output.contains(" the rows they held, ending the session connected to it"),
-        GetParam() == Backend::PostgreSQL)
-        << replaced.output.toStdString();
+    // The new database takes the place of the old one only when whole: a file missing or failing
+    // leaves the old one with its rows, and so does a run stopped part-way, which leaves no more than
+    // databases under init-db's own names for the next run to clear up (a server's only).
+    const QString name = quoted(admin.databaseName);
+    const QString halfBuilt = halfBuiltName(admin.databaseName);
+    const QString movedAside = movedAsideName(admin.databaseName);
+    const struct {
+        QStringList arguments;
+        QString databaseDir;
+        int exitCode;
+        QString said;
+        QString stopped = {}; // what a stopped run left, made by the test server's superuser
+    } cases[] = {
+        { { "--force", "--demo" }, noDemo, 1, "demo.sql" },
+        { { "--force" }, badReports, 1, "reports.sql" },
+        { {}, testsupport::databaseDir(), 1, "put back",
+            "alter database " + name + " rename to " + quoted(movedAside) + "; create database "
+                + quoted(halfBuilt) },
+        { { "--force" }, testsupport::databaseDir(), 1, "drop database",
+            "create database " + quoted(movedAside) },
+        { { "--force", "--demo" }, testsupport::databaseDir(), 0, "" },
+    };
+    for (const auto& c : cases) {
+        if (GetParam() == Backend::SQLite && !c.stopped.isEmpty())
+            continue;
+        for (const QString& sql : c.stopped.split("; ", Qt::SkipEmptyParts))
+            EXPECT_TRUE(testsupport::execAsAdministrator(sql).ok) << sql.toStdString();
+        // On a server the station's session stays, for --force to end it; a SQLite file is closed first.
+        useHome(GetParam() == Backend::PostgreSQL);
+        (void)ExecSQL("select 1");
+        const ToolRun run = initDb(home.path(), c.arguments, admin, c.databaseDir);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(c.said)) << run.output.toStdString();
+        EXPECT_EQ(run.output.contains(" the rows they held, ending the session connected to it"),
+            GetParam() == Backend::PostgreSQL && c.exitCode == 0)
+            << run.output.toStdString();
+        EXPECT_TRUE(runsAsPrinted(run.output)) << run.output.toStdString();
+        useHome(true);
+        EXPECT_EQ(testsupport::rowCount("c_log"), c.exitCode == 0 ? 0 : 1) << run.output.toStdString();
+        EXPECT_EQ(testsupport::rowCount("c_procname") > 0, c.exitCode == 0);
+        EXPECT_FALSE(GetParam() == Backend::SQLite
+                ? QFile::exists(home.filePath("korvell.db.new"))
+                : testsupport::scalar(
+                    "select count(*) from pg_database where datname in (?, ?)", { halfBuilt, movedAside })
+                      .toInt())
+            << "nothing is left apart";
+        useHome(false);
+    }
     useHome(true);
-    EXPECT_EQ(testsupport::rowCount("c_log"), 0);
-    EXPECT_GT(testsupport::rowCount("c_procname"), 0);
     EXPECT_GT(testsupport::rowCount("c_employee", "bz_id=?", { "1001" }), 0);
     EXPECT_GT(testsupport::rowCount("c_employee", "bz_id=?", { "1002" }), 0);
 }
