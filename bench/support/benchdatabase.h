@@ -6,6 +6,7 @@
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/execsql.h"
 #include "desktop/data/loginstate.h"
+#include "desktop/initdb/serverdatabases.h"
 
 #include <QDir>
 #include <QSqlError>

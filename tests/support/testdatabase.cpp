@@ -4,6 +4,9 @@
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/loginstate.h"
+#include "desktop/initdb/logins.h"
+#include "desktop/initdb/serverdatabases.h"
+#include "desktop/initdb/serversession.h"
 
 #include <QCoreApplication>
 #include <QDir>

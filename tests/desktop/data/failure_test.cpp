@@ -7,6 +7,7 @@
 #include "desktop/data/hostlookup.h"
 #include "desktop/data/loginstate.h"
 #include "desktop/data/transaction.h"
+#include "desktop/initdb/logins.h"
 #include "tests/support/application.h"
 #include "tests/support/files.h"
 #include "tests/support/kerberosticket.h"

@@ -6,8 +6,11 @@
 #include "desktop/data/databasefiles.h"
 #include "desktop/data/dsn.h"
 #include "desktop/data/execsql.h"
-#include "desktop/data/initdbnames.h"
 #include "desktop/data/loginstate.h"
+#include "desktop/initdb/databasestate.h"
+#include "desktop/initdb/initdbnames.h"
+#include "desktop/initdb/serverdatabases.h"
+#include "desktop/initdb/serversession.h"
 #include "tests/support/testdatabase.h"
 
 #include "desktop/data/connection.h"

@@ -1,4 +1,4 @@
-#include "desktop/data/initdbnames.h"
+#include "desktop/initdb/initdbnames.h"
 
 #include <QCryptographicHash>
 
