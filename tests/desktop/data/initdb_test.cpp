@@ -188,6 +188,7 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
         int exitCode;
         QString said;
         QString stopped = {}; // what a stopped run left, made by the test server's superuser
+        bool locked = false; // the stations' login may log in no more once its session is open
     } cases[] = {
         { { "--force", "--demo" }, noDemo, 1, "demo.sql" },
         { { "--force" }, badReports, 1, "reports.sql" },
@@ -196,17 +197,27 @@ TEST_P(InitDb, CreatesRefusesAndReplaces)
                 + quoted(halfBuilt) },
         { { "--force" }, testsupport::databaseDir(), 1, "drop database",
             "create database " + quoted(movedAside) },
+        { { "--force" }, testsupport::databaseDir(), 1, "is put back as it was", {}, true },
         { { "--force", "--demo" }, testsupport::databaseDir(), 0, "" },
     };
     for (const auto& c : cases) {
-        if (GetParam() == Backend::SQLite && !c.stopped.isEmpty())
+        if (GetParam() == Backend::SQLite && (!c.stopped.isEmpty() || c.locked))
             continue;
         for (const QString& sql : c.stopped.split("; ", Qt::SkipEmptyParts))
             EXPECT_TRUE(testsupport::execAsAdministrator(sql).ok) << sql.toStdString();
+        const auto lock = [&](const QString& until) {
+            EXPECT_TRUE(!c.locked
+                || testsupport::execAsAdministrator(
+                    "alter role " + quoted(station) + " valid until '" + until + "'")
+                       .ok);
+        };
+        lock("2000-01-01");
         // On a server the station's session stays, for --force to end it; a SQLite file is closed first.
         useHome(GetParam() == Backend::PostgreSQL);
         (void)ExecSQL("select 1");
         const ToolRun run = initDb(home.path(), c.arguments, admin, c.databaseDir);
+        useHome(false);
+        lock("infinity");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(c.said)) << run.output.toStdString();
         EXPECT_EQ(run.output.contains(" the rows they held, ending the session connected to it"),
