@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
@@ -13,6 +14,13 @@ namespace testsupport {
 namespace {
 
     const QString realm = QStringLiteral("KORVELL.TEST");
+
+    // Kerberos' administration tools live in /usr/sbin, which a user's PATH may lack.
+    QString tool(const QString& name)
+    {
+        const QString found = QStandardPaths::findExecutable(name);
+        return found.isEmpty() ? QStandardPaths::findExecutable(name, { "/usr/sbin", "/sbin" }) : found;
+    }
 
     bool writeText(const QString& path, const QString& text)
     {
@@ -60,7 +68,7 @@ KerberosTicket::KerberosTicket()
         || !run("kadmin.local", { "-r", realm, "-q", "addprinc -pw station station" }))
         return;
     QProcess kdc;
-    kdc.start("krb5kdc", { "-n", "-r", realm });
+    kdc.start(tool("krb5kdc"), { "-n", "-r", realm });
     if (!kdc.waitForStarted(10000)) {
         why = "krb5kdc: " + kdc.errorString();
         return;
@@ -91,7 +99,7 @@ KerberosTicket::~KerberosTicket()
 bool KerberosTicket::run(const QString& program, const QStringList& arguments, const QByteArray& input)
 {
     QProcess process;
-    process.start(program, arguments);
+    process.start(tool(program), arguments);
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
