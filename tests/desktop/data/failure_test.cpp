@@ -86,6 +86,14 @@ struct IgnoredPragma {
     }
 };
 
+// Making a Kerberos ticket starts processes, which ThreadSanitizer cannot follow (see scripts/test):
+// the cases with a ticket run in the other builds.
+#ifdef __SANITIZE_THREAD__
+constexpr bool ticketsMade = false;
+#else
+constexpr bool ticketsMade = true;
+#endif
+
 // A name service that takes longer than the connect time-out to find the test server.
 struct SlowLookup final : HostLookup {
     static inline const QString host = QStringLiteral("korvell-slow-lookup.test");
@@ -284,6 +292,8 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
         }
     }
     for (const auto& c : cases) {
+        if (c.ticket && !ticketsMade)
+            continue;
         QFile::remove(dsn);
         if (!c.keys.isEmpty())
             ASSERT_TRUE(writeDsnKeys(dsn, c.keys));
