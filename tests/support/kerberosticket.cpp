@@ -1,11 +1,7 @@
 #include "tests/support/kerberosticket.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 #include <arpa/inet.h>
-#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,102 +9,52 @@
 namespace testsupport {
 namespace {
 
-    const QString realm = QStringLiteral("KORVELL.TEST");
+    // Makes the realm in folder $1, its KDC on port $2, and the ticket of its principal "station" in
+    // $1/cache. Kerberos' tools live in /usr/sbin, which a user's PATH may lack.
+    const char* const makeTicket = R"(set -e
+cd "$1"
+export PATH=$PATH:/usr/sbin:/sbin KRB5_CONFIG=$1/krb5.conf KRB5_KDC_PROFILE=$1/kdc.conf KRB5CCNAME=FILE:$1/cache
+printf '[libdefaults]\n default_realm = KORVELL.TEST\n dns_lookup_kdc = false\n[realms]\n KORVELL.TEST = {\n  kdc = 127.0.0.1:%s\n }\n' "$2" >krb5.conf
+printf '[kdcdefaults]\n kdc_ports = %s\n kdc_tcp_ports = %s\n[realms]\n KORVELL.TEST = {\n  database_name = %s/principal\n  key_stash_file = %s/stash\n }\n' "$2" "$2" "$1" "$1" >kdc.conf
+kdb5_util -P master -r KORVELL.TEST create -s >/dev/null
+kadmin.local -r KORVELL.TEST -q 'addprinc -pw station station' >/dev/null
+krb5kdc -n -r KORVELL.TEST & kdc=$!
+for try in $(seq 50); do echo station | kinit station >/dev/null 2>&1 && break; sleep 0.1; done
+kill $kdc
+klist -s)";
 
-    // Kerberos' administration tools live in /usr/sbin, which a user's PATH may lack.
-    QString tool(const QString& name)
+    // A free port: bound once by us, then released.
+    int freePort()
     {
-        const QString found = QStandardPaths::findExecutable(name);
-        return found.isEmpty() ? QStandardPaths::findExecutable(name, { "/usr/sbin", "/sbin" }) : found;
-    }
-
-    bool writeText(const QString& path, const QString& text)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        return ntohs(address.sin_port);
     }
 
 } // namespace
 
 KerberosTicket::KerberosTicket()
 {
-    // A free port for the KDC: bound once by us, then released.
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    ::close(fd);
-    if (!dir.isValid() || !bound) {
-        why = "no folder or port for a realm";
+    QProcess made;
+    made.start("bash", { "-c", makeTicket, "ticket", dir.path(), QString::number(freePort()) });
+    if (!made.waitForFinished(60000) || made.exitStatus() != QProcess::NormalExit || made.exitCode() != 0) {
+        why = "no ticket: " + made.errorString() + " " + QString::fromUtf8(made.readAllStandardError());
         return;
     }
-    const QString port = QString::number(ntohs(address.sin_port));
-    const QString config = dir.filePath("krb5.conf");
-    const QString kdcConfig = dir.filePath("kdc.conf");
-    if (!writeText(config,
-            "[libdefaults]\n default_realm = " + realm
-                + "\n dns_lookup_kdc = false\n dns_lookup_realm = false\n" + "[realms]\n " + realm
-                + " = {\n  kdc = 127.0.0.1:" + port + "\n }\n")
-        || !writeText(kdcConfig,
-            "[kdcdefaults]\n kdc_ports = " + port + "\n kdc_tcp_ports = " + port + "\n[realms]\n " + realm
-                + " = {\n  database_name = " + dir.filePath("principal") + "\n  key_stash_file = "
-                + dir.filePath("stash") + "\n  acl_file = " + dir.filePath("kadm5.acl") + "\n }\n")) {
-        why = "cannot write the realm's configuration";
-        return;
-    }
-    previousConfig = qgetenv("KRB5_CONFIG");
-    previousCache = qgetenv("KRB5CCNAME");
-    qputenv("KRB5_CONFIG", config.toUtf8());
-    qputenv("KRB5_KDC_PROFILE", kdcConfig.toUtf8());
+    qputenv("KRB5_CONFIG", dir.filePath("krb5.conf").toUtf8());
     qputenv("KRB5CCNAME", ("FILE:" + dir.filePath("cache")).toUtf8());
-    if (!run("kdb5_util", { "-P", "master", "-r", realm, "create", "-s" })
-        || !run("kadmin.local", { "-r", realm, "-q", "addprinc -pw station station" }))
-        return;
-    QProcess kdc;
-    kdc.start(tool("krb5kdc"), { "-n", "-r", realm });
-    if (!kdc.waitForStarted(10000)) {
-        why = "krb5kdc: " + kdc.errorString();
-        return;
-    }
-    // The KDC may take a moment to listen: kinit is tried until it gets the ticket.
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        why.clear();
-        if (run("kinit", { "station" }, "station\n"))
-            break;
-        QThread::msleep(100);
-    }
-    ::kill(pid_t(kdc.processId()), SIGTERM);
-    kdc.waitForFinished(10000);
 }
 
 KerberosTicket::~KerberosTicket()
 {
-    for (const auto& [name, previous] :
-        { std::pair("KRB5_CONFIG", previousConfig), std::pair("KRB5CCNAME", previousCache) }) {
-        if (previous.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, previous);
-    }
-    qunsetenv("KRB5_KDC_PROFILE");
-}
-
-bool KerberosTicket::run(const QString& program, const QStringList& arguments, const QByteArray& input)
-{
-    QProcess process;
-    process.start(tool(program), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        why = program + ": " + process.errorString() + " "
-            + QString::fromUtf8(process.readAllStandardError());
-        return false;
-    }
-    return true;
+    qunsetenv("KRB5_CONFIG");
+    qunsetenv("KRB5CCNAME");
 }
 
 } // namespace testsupport

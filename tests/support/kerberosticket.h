@@ -1,9 +1,8 @@
 #pragma once
 // A Kerberos ticket in the credential cache, as on an office desktop joined to a domain: while it
-// lives, libpq in this process finds it and tries GSS encryption before any other. Made with a realm
-// of its own (a KDC started for kinit, stopped again), so the server's Kerberos name is not known
-// and GSS fails on the client's side.
-#include <QByteArray>
+// lives, libpq in this process finds it and tries GSS encryption before any other. Its realm is its
+// own (a KDC started for kinit alone), so the server's Kerberos name is unknown and GSS fails on
+// the client's side.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -19,12 +18,8 @@ public:
     const QString& problem() const { return why; }
 
 private:
-    bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {});
-
     QTemporaryDir dir;
     QString why;
-    QByteArray previousConfig;
-    QByteArray previousCache;
 };
 
 } // namespace testsupport

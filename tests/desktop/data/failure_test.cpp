@@ -86,8 +86,7 @@ struct IgnoredPragma {
     }
 };
 
-// Making a Kerberos ticket starts processes, which ThreadSanitizer cannot follow (see scripts/test):
-// the cases with a ticket run in the other builds.
+// ThreadSanitizer cannot follow the processes that make a Kerberos ticket (see scripts/test).
 #ifdef __SANITIZE_THREAD__
 constexpr bool ticketsMade = false;
 #else
@@ -252,6 +251,10 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
             cases.push_back({ {}, wrongPassword(login), true, testsupport::withKey(keys, "PWD", "wrong") });
             cases.push_back({ {}, refused + "database \"korvell_missing\" does not exist||1", true,
                 testsupport::withKey(keys, "DATABASE", "korvell_missing") });
+            // With a ticket GSS is tried first and fails on the client's side; the server's answer is told.
+            cases.push_back(
+                { {}, wrongPassword(login), true, testsupport::withKey(keys, "PWD", "wrong"), true });
+            cases.push_back({ {}, {}, false, keys, true });
         }
         // Natively encrypted where the server can, as libpq is by default.
         cases.push_back({ {}, rejected(GetParam() == Backend::Odbc ? "no encryption" : "SSL encryption"),
@@ -260,13 +263,6 @@ TEST_P(Failures, FaultsOfTheConnectionFileAndUnreachableServersAreToasted)
             testsupport::withKey(sslOnly, "UID", "korvell_refused") });
         cases.push_back({ {}, connectionToast, true,
             testsupport::withKey(sslOnly, "PORT", QString::number(closedPort())) });
-        // GSS is tried first and fails on the client's side; the server's answer is what is told.
-        for (const auto& [keys, login] :
-            { std::pair(station, testsupport::stationLogin()), std::pair(sslOnly, sslOnlyLogin) }) {
-            cases.push_back(
-                { {}, wrongPassword(login), true, testsupport::withKey(keys, "PWD", "wrong"), true });
-            cases.push_back({ {}, {}, false, keys, true });
-        }
         if (GetParam() == Backend::Odbc) {
             // psqlODBC reads CA= as SSLmode=, and the mode by its first letter in lower case.
             const auto spelt = [&](const QString& key, const QString& mode) {

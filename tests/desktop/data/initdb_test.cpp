@@ -89,11 +89,10 @@ bool runsAsPrinted(const QString& output)
 // A row when the login of the connection holds nothing beyond LOGIN and its rights: no attribute, no
 // role, nothing of its database owned.
 const QString holdsOnlyTheRows
-    = "select 1 from pg_roles r, pg_database b where r.rolname = current_user "
-      "and b.datname = current_database() and not (rolsuper or rolcreatedb or "
-      "rolcreaterole or rolreplication or rolbypassrls) and not exists (select 1 "
-      "from pg_auth_members m where m.member = r.oid) and not exists (select 1 from "
-      "pg_shdepend d where d.refobjid = r.oid and d.deptype = 'o' and (d.dbid = "
+    = "select 1 from pg_roles r, pg_database b where r.rolname = current_user and b.datname = "
+      "current_database() and not (rolsuper or rolcreatedb or rolcreaterole or rolreplication or "
+      "rolbypassrls) and not exists (select 1 from pg_auth_members m where m.member = r.oid) and not "
+      "exists (select 1 from pg_shdepend d where d.refobjid = r.oid and d.deptype = 'o' and (d.dbid = "
       "b.oid or (d.dbid = 0 and d.objid = b.oid)))";
 
 } // namespace
@@ -448,10 +447,10 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
             EXPECT_EQ(testsupport::scalar(holdsOnlyTheRows).isValid(), c.stationPowers != "superuser");
         }
         useHome(false);
-        EXPECT_EQ(testsupport::scalar("select count(*) from pg_database where datname = '"
-                      + admin.databaseName + " another' and pg_get_userbyid(datdba) = '" + station + "'")
-                      .toInt(),
-            c.ownsAnother ? 1 : 0);
+        const QVariant owner
+            = testsupport::scalar("select pg_get_userbyid(datdba) from pg_database where datname = ?",
+                { admin.databaseName + " another" });
+        EXPECT_EQ(owner.toString(), c.ownsAnother ? station : QString());
         EXPECT_TRUE(!c.ownsAnother || testsupport::execAsAdministrator("drop database " + another).ok);
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         EXPECT_TRUE(testsupport::execAsAdministrator(
