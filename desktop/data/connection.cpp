@@ -278,9 +278,7 @@ void applyServerLogin(QSqlDatabase& db, const ConnectionSettings& settings)
     if (!settings.host.isEmpty()) {
         // One host name for each address: libpq pairs the two lists, connects to the address and
         // keeps the name for the certificate check, Kerberos and ~/.pgpass.
-        db.setHostName(settings.hostAddresses.isEmpty()
-                ? settings.host
-                : QStringList(settings.hostAddresses.size(), settings.host).join(','));
+        db.setHostName(hostForEachAddress(settings.host, settings.hostAddresses));
     }
     if (settings.port > 0)
         db.setPort(settings.port);

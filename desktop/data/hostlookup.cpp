@@ -57,6 +57,11 @@ const HostLookup* setHostLookup(const HostLookup* lookup)
     return seam.install(lookup);
 }
 
+QString hostForEachAddress(const QString& host, const QStringList& addresses)
+{
+    return addresses.isEmpty() ? host : QStringList(addresses.size(), host).join(',');
+}
+
 QStringList serverAddresses(const QString& host)
 {
     if (host.isEmpty() || host.startsWith('/') || host.contains(',') || isNumeric(host))

@@ -17,6 +17,10 @@ const HostLookup& hostLookup();
 // Installs lookup (not owned; nullptr restores the system's). Returns the previous one.
 const HostLookup* setHostLookup(const HostLookup* lookup);
 
+// libpq's host for addresses looked up from host: host once for each, as libpq pairs the lists
+// (host itself when there are none).
+QString hostForEachAddress(const QString& host, const QStringList& addresses);
+
 // The addresses that libpq should connect to for host: none for an address already, a socket
 // folder or a list of hosts, which libpq takes as they are.
 QStringList serverAddresses(const QString& host);

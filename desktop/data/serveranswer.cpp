@@ -1,5 +1,7 @@
 #include "desktop/data/serveranswer.h"
 
+#include "desktop/data/hostlookup.h"
+
 #include <cerrno>
 #include <cstring>
 #include <libpq-fe.h>
@@ -10,10 +12,7 @@ namespace korvell {
 ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::milliseconds wait)
 {
     // Each address with the host's name, as the station's own connection has them.
-    const QByteArray host = (settings.hostAddresses.isEmpty()
-            ? settings.host
-            : QStringList(settings.hostAddresses.size(), settings.host).join(','))
-                                .toUtf8();
+    const QByteArray host = hostForEachAddress(settings.host, settings.hostAddresses).toUtf8();
     const QByteArray hostAddress = settings.hostAddresses.join(',').toUtf8();
     const QByteArray port = settings.port > 0 ? QByteArray::number(settings.port) : QByteArray();
     const QByteArray database = settings.databaseName.toUtf8();
@@ -30,7 +29,6 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
     const auto deadline = std::chrono::steady_clock::now() + wait;
     PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
     ServerAnswer answer;
-    bool refused = false;
     while (probe && PQstatus(probe) != CONNECTION_BAD) {
         if (polling == PGRES_POLLING_OK) {
             answer = { true, {} };
@@ -60,8 +58,7 @@ ServerAnswer askServer(const ConnectionSettings& settings, std::chrono::millisec
         const char* message = PQerrorMessage(probe);
         if (reached && std::strlen(message) != toldBefore) {
             answer.answered = true;
-            if (!clientStep && !refused) {
-                refused = true;
+            if (!clientStep && answer.refusal.isEmpty()) {
                 answer.refusal
                     = QString::fromUtf8(std::strlen(message) > toldBefore ? message + toldBefore : message)
                           .trimmed();

@@ -24,10 +24,9 @@ namespace {
 
 } // namespace
 
-bool serverDatabase(
-    const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error)
+bool serverDatabase(const ConnectionSettings& settings, ServerDatabase& database, QString& error)
 {
-    const bool asked = onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
+    return onMaintenanceDatabase(settings, error, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
         if (!runBound(query, "select pg_encoding_to_char(encoding) from pg_database where datname = ?",
                 { settings.databaseName }, error))
@@ -37,14 +36,16 @@ bool serverDatabase(
         database.encoding = database.exists ? query.value(0).toString() : QString();
         return true;
     });
-    // Asked in the database itself, the only place where its objects can be described. Default
-    // privileges are left out: they only grant others rights on what the login would create.
-    return asked
-        && (!database.exists
-            || onServerDatabase(settings, settings.databaseName, error, [&](QSqlDatabase& db) {
-                   return firstColumn(db, ownedInDatabase, { login }, database.ownedByLogin, error)
-                       && firstColumn(db, givenBackElsewhere, { login, login }, database.givenBack, error);
-               }));
+}
+
+bool loginOwnership(
+    const ConnectionSettings& settings, const QString& login, LoginOwnership& ownership, QString& error)
+{
+    // Default privileges are left out: they only grant others rights on what the login would create.
+    return onServerDatabase(settings, settings.databaseName, error, [&](QSqlDatabase& db) {
+        return firstColumn(db, ownedInDatabase, { login }, ownership.owned, error)
+            && firstColumn(db, givenBackElsewhere, { login, login }, ownership.givenBack, error);
+    });
 }
 
 bool databaseSessions(const ConnectionSettings& settings, DatabaseSessions& sessions, QString& error)

@@ -7,18 +7,25 @@
 
 namespace korvell {
 
-// settings.databaseName as pg_database has it, and what login owns there, the database included,
-// as the server's pg_shdepend knows it and describes it ("database korvell", "schema public").
+// settings.databaseName as pg_database has it, asked on the maintenance database.
 struct ServerDatabase {
     bool exists = false;
     QString encoding;
-    QStringList ownedByLogin;
+};
+[[nodiscard]] bool serverDatabase(
+    const ConnectionSettings& settings, ServerDatabase& database, QString& error);
+
+// What login owns in settings.databaseName (which exists), the database included, as the server's
+// pg_shdepend knows it and describes it ("database korvell", "schema public"); asked in the database
+// itself, the only place where its objects can be described.
+struct LoginOwnership {
+    QStringList owned;
     // What login owns on the server beyond it (other databases, tablespaces), which reassign owned
     // would move as well: the statements, quoted by the server, that give each back to login.
     QStringList givenBack;
 };
-[[nodiscard]] bool serverDatabase(
-    const ConnectionSettings& settings, const QString& login, ServerDatabase& database, QString& error);
+[[nodiscard]] bool loginOwnership(
+    const ConnectionSettings& settings, const QString& login, LoginOwnership& ownership, QString& error);
 
 // The sessions connected to settings.databaseName but the asking one, and the logins of those that
 // the login of settings may not end (a superuser's, unless it is one; one of a role it has not the

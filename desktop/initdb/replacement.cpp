@@ -33,9 +33,8 @@ int clearStoppedRun(const ConnectionSettings& admin)
     ServerDatabase builtDatabase;
     ServerDatabase oldDatabase;
     ServerDatabase database;
-    if (!serverDatabase(built, admin.user, builtDatabase, error)
-        || !serverDatabase(old, admin.user, oldDatabase, error)
-        || !serverDatabase(admin, admin.user, database, error))
+    if (!serverDatabase(built, builtDatabase, error) || !serverDatabase(old, oldDatabase, error)
+        || !serverDatabase(admin, database, error))
         return fail(error);
     const QString stopped = "a run of init-db that was stopped";
     if (builtDatabase.exists) {

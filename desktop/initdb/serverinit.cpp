@@ -89,7 +89,7 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
     // All that the database needs is checked before one that holds tables is moved aside.
     const QString& name = admin.databaseName;
     ServerDatabase database;
-    if (!serverDatabase(admin, station.user, database, error))
+    if (!serverDatabase(admin, database, error))
         return fail(error);
     QStringList tables;
     if (database.exists) {
@@ -131,8 +131,10 @@ int initServer(ConnectionSettings admin, bool askable, const ConnectionSettings&
             + ", so a station could change or drop its tables; name an administrator apart from it with "
             + "--admin, for example: scripts/init-db --admin postgres");
     if (apart && !stationPowers.superuser) {
-        if (const int failed
-            = leaveStationTheRows(admin, station.user, stationPowers, create ? ServerDatabase() : database))
+        std::optional<LoginOwnership> kept;
+        if (!create && !loginOwnership(admin, station.user, kept.emplace(), error))
+            return fail(error);
+        if (const int failed = leaveStationTheRows(admin, station.user, stationPowers, kept))
             return failed;
     }
     DatabaseSessions sessions;

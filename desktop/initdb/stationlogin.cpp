@@ -16,9 +16,9 @@ namespace {
     };
 
     // All that the stations' login holds beyond LOGIN and the rows, as the server tells it: attributes,
-    // memberships, and what it owns in database when that is kept.
+    // memberships, and what it owns in the database when that is kept.
     QList<Excess> excessOf(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
-        const ServerDatabase& database)
+        const std::optional<LoginOwnership>& kept)
     {
         QList<Excess> excess;
         for (const QString& attribute : powers.attributes)
@@ -29,10 +29,10 @@ namespace {
             excess.append({ "membership in " + grant.role,
                 statement(admin, "revoke %I from %I" + by + ";", { grant.role, station, grant.grantor }) });
         }
-        if (!database.ownedByLogin.isEmpty()) {
-            excess.append({ "ownership of " + database.ownedByLogin.join(", ") + " in " + admin.databaseName,
+        if (kept && !kept->owned.isEmpty()) {
+            excess.append({ "ownership of " + kept->owned.join(", ") + " in " + admin.databaseName,
                 (QStringList { statement(admin, "reassign owned by %I to %I;", { station, admin.user }) }
-                    + database.givenBack)
+                    + kept->givenBack)
                     .join(" ") });
         }
         return excess;
@@ -67,41 +67,41 @@ int ensureStationLogin(const ConnectionSettings& admin, const LoginPowers& power
 // and asks the server again. What is left, the administrator may not take: init-db fails naming it
 // with the superuser's command. database is the one kept, else none.
 int leaveStationTheRows(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
-    const ServerDatabase& database)
+    const std::optional<LoginOwnership>& kept)
 {
-    const QList<Excess> excess = excessOf(admin, station, powers, database);
+    const QList<Excess> excess = excessOf(admin, station, powers, kept);
     if (excess.isEmpty())
         return 0;
     // In the kept database, which reassign owned needs; role changes apply from any.
-    const auto run = database.exists ? execInDatabase : execOnServer;
+    const auto run = kept ? execInDatabase : execOnServer;
     QString error;
     for (const Excess& e : excess)
         (void)run(admin, e.sql, error);
     // What is left is the server's to tell: a revoke it does not apply is only a warning.
     LoginPowers nowPowers;
-    ServerDatabase nowDatabase;
+    std::optional<LoginOwnership> nowKept;
     if (!loginPowers(admin, station, nowPowers, error)
-        || (database.exists && !serverDatabase(admin, station, nowDatabase, error)))
+        || (kept && !loginOwnership(admin, station, nowKept.emplace(), error)))
         return fail(error);
-    const QList<Excess> kept = excessOf(admin, station, nowPowers, nowDatabase);
-    QStringList keptSql;
-    for (const Excess& e : kept)
-        keptSql << e.sql;
+    const QList<Excess> left = excessOf(admin, station, nowPowers, nowKept);
+    QStringList leftSql;
+    for (const Excess& e : left)
+        leftSql << e.sql;
     for (const Excess& e : excess) {
-        if (!keptSql.contains(e.sql))
+        if (!leftSql.contains(e.sql))
             std::printf("took %s from the stations' login %s: %s\n", qPrintable(e.what), qPrintable(station),
                 qPrintable(e.sql));
     }
-    if (kept.isEmpty())
+    if (left.isEmpty())
         return 0;
-    QStringList keptWhat;
-    for (const Excess& e : kept)
-        keptWhat << e.what;
+    QStringList leftWhat;
+    for (const Excess& e : left)
+        leftWhat << e.what;
     return fail("the stations' login " + station + " (UID= of nd.dsn) holds more than the rows of "
-        + admin.databaseName + ": " + keptWhat.join("; ") + ", which " + admin.user
+        + admin.databaseName + ": " + leftWhat.join("; ") + ", which " + admin.user
         + " may not take away; have a superuser run: psql"
-        + (database.exists ? " -d " + shellWord(admin.databaseName) : QString()) + " -c "
-        + shellWord(keptSql.join(" ")));
+        + (kept ? " -d " + shellWord(admin.databaseName) : QString()) + " -c "
+        + shellWord(leftSql.join(" ")));
 }
 
 } // namespace korvell

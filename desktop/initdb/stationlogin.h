@@ -6,6 +6,8 @@
 #include "desktop/initdb/databasestate.h"
 #include "desktop/initdb/logins.h"
 
+#include <optional>
+
 namespace korvell {
 
 // The stations' login of nd.dsn, made by the administrator when the server lacks it; login gets
@@ -15,8 +17,9 @@ int ensureStationLogin(const ConnectionSettings& admin, const LoginPowers& power
 
 // Leaves the stations' login (no superuser) LOGIN and the rows: takes the rest, says what it took,
 // and asks the server again. What is left, the administrator may not take: init-db fails naming it
-// with the superuser's command. database is the one kept, else none.
+// with the superuser's command. kept: what it owns in the database when that is kept (one made
+// beforehand), else none.
 int leaveStationTheRows(const ConnectionSettings& admin, const QString& station, const LoginPowers& powers,
-    const ServerDatabase& database);
+    const std::optional<LoginOwnership>& kept);
 
 } // namespace korvell

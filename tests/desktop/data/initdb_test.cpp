@@ -409,7 +409,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
                    .ok);
         const auto exists = [&] {
             ServerDatabase made;
-            return serverDatabase(admin, station, made, why) && made.exists;
+            return serverDatabase(admin, made, why) && made.exists;
         };
         const bool existed = exists();
         useHome(true);
