@@ -450,7 +450,7 @@ TEST_P(InitDb, SaysWhatTheAdministratorLacks)
         const QVariant owner
             = testsupport::scalar("select pg_get_userbyid(datdba) from pg_database where datname = ?",
                 { admin.databaseName + " another" });
-        EXPECT_EQ(owner.toString(), c.ownsAnother ? station : QString());
+        EXPECT_EQ(owner.toString().toStdString(), c.ownsAnother ? station.toStdString() : std::string());
         EXPECT_TRUE(!c.ownsAnother || testsupport::execAsAdministrator("drop database " + another).ok);
         EXPECT_TRUE(dropServerDatabase(admin, why)) << why.toStdString();
         EXPECT_TRUE(testsupport::execAsAdministrator(
